@@ -1,0 +1,53 @@
+// What the server core needs from whoever runs it: time, a worker, secrets, mail and socket output.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::server {
+
+using Duration = std::chrono::milliseconds;
+using Instant = std::chrono::sys_time<Duration>;
+
+/// Chosen by the host and never used twice with one core.
+using SocketId = std::uint64_t;
+
+struct Mail {
+    std::string to;
+    std::string subject;
+    std::string body;
+};
+
+/// The core calls these on its one thread. None of them may call back into the core before returning.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Instant now() const = 0;
+
+    /// Asks for one call of `Core::wake` at `when` or soon after, in place of any earlier such request.
+    virtual void wakeAt(Instant when) = 0;
+
+    /// Runs `work` on any thread, and later `done` on the core's. Neither is run once the core is gone.
+    virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+
+    /// Bytes that nobody can guess.
+    virtual std::string secretBytes(std::size_t count) = 0;
+
+    virtual void sendMail(const Mail& mail) = 0;
+
+    /// Sends one text message. Does nothing on a socket that is already gone.
+    virtual void send(SocketId socket, std::string text) = 0;
+
+    /// Closes the socket after what was sent before. The core has already forgotten it.
+    virtual void close(SocketId socket, int code) = 0;
+
+    /// One line for the operator, about something that went wrong. It never holds a secret.
+    virtual void log(std::string_view line) = 0;
+};
+
+} // namespace kelvaro::server

@@ -1,0 +1,25 @@
+// An HTTP exchange as the server core sees it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kelvaro::server {
+
+struct HttpRequest {
+    std::string method;        ///< "GET", "POST", "PUT" or "DELETE".
+    std::string target;        ///< Path and query, as sent.
+    std::string authorization; ///< The value of the "Authorization" header, or empty.
+    std::string body;
+    std::string peer; ///< The caller's network address, by which failed logins are throttled.
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string contentType; ///< Empty when the body is.
+    std::string body;
+};
+
+using Respond = std::function<void(HttpResponse)>;
+
+} // namespace kelvaro::server
