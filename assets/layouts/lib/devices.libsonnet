@@ -11,7 +11,7 @@ local device(w, h, tablet) = {
   // A length in the units of picture sources: a tablet's picture is twice as many units across.
   u(n):: d.pick(n, 2 * n),
   // A length that grows with the type: roomier on tablets, but not doubled.
-  t(n):: d.pick(n, std.round(1.5 * n)),
+  t(n):: d.pick(n, std.floor(1.5 * n + 0.5)),
 
   // On tablets a screen's view is moved right by the side menu's width. Its frames count from the view's own left edge,
   // so they run from 0 to `width` and centre on `cx`. `left` is where that edge lies on the stage.
