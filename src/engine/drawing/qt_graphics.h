@@ -1,0 +1,40 @@
+// Draws display lists with Qt, into a window's painter or a picture in memory.
+#pragma once
+
+#include "engine/display/graphics.h"
+
+class QImage;
+class QPainter;
+class QRegion;
+
+namespace kelvaro {
+
+/// Needs a QGuiApplication; the offscreen platform will do.
+class QtGraphics final : public Graphics {
+public:
+    QtGraphics(Files& files, double pixelsPerUnit);
+    ~QtGraphics() override;
+
+    void setPixelsPerUnit(double scale);
+
+    /// Draws the list with the stage's origin at the painter's. The painter counts in device pixels.
+    void paint(QPainter& painter, const DisplayList& list);
+
+    /// The device pixels in which two frames differ; empty when they are the same.
+    QRegion damage(const DisplayList& before, const DisplayList& after) const;
+
+    /// Draws that area of the list over black.
+    QImage render(const DisplayList& list, const Rect& area);
+
+    void useFont(const File& font, const File& fallback) override;
+    void useImageVariants(std::vector<ImageVariant> variants) override;
+    PicturePtr picture(const File& file) override;
+    Size measure(const std::string& text, const TextStyle& style) override;
+    bool saveJpeg(const DisplayList& list, const Rect& area, const File& file) override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace kelvaro
