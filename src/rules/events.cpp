@@ -1,0 +1,42 @@
+#include "rules/events.h"
+
+#include "rules/json.h"
+
+namespace kelvaro {
+
+void NamedPlayer::members(JsonValue& json)
+{
+    json("username", username);
+}
+
+void FriendStateChange::members(JsonValue& json)
+{
+    json("id", id);
+    json("state", state);
+}
+
+void Challenger::members(JsonValue& json)
+{
+    json("id", id);
+    json("username", username);
+    json("avatar", avatar);
+}
+
+void ChallengeRequest::members(JsonValue& json)
+{
+    json("id", id);
+    json("user", user);
+    json("nbGames", nbGames);
+}
+
+void ChallengeCancelled::members(JsonValue& json)
+{
+    json("reason", reason);
+}
+
+void AlreadyConnected::members(JsonValue& json)
+{
+    json("channel", channel);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,241 @@
+// Turns records into JSON text and back, without ever throwing and without exposing the JSON library.
+#pragma once
+
+#include "rules/ids.h"
+#include "rules/record.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace kelvaro {
+
+enum class Decoding {
+    lenient, ///< A mistyped member keeps its default and a number out of range is clamped.
+    strict,  ///< Either fails the whole text. Missing and null members still keep their defaults.
+};
+
+/// One value of a JSON document that is being read into, or written from, a C++ value.
+///
+/// Numbers are also read from decimal text, and texts from whole numbers. Numbers are clamped so far inside
+/// their type that sums and unit conversions of them cannot overflow.
+class JsonValue {
+public:
+    /// The member `name` of this object. An empty `std::optional` is left out.
+    template <class Value>
+    void operator()(std::string_view name, Value& value)
+    {
+        if (isReading() || isPresent(value))
+            member(name, [&value](JsonValue& json) { return json.transfer(value); });
+    }
+
+    /// A member that is held within `low` to `high` when read.
+    template <class Number>
+    void operator()(std::string_view name, Number& value, Number low, Number high)
+    {
+        (*this)(name, value);
+        if (isReading() && (value < low || high < value)) {
+            value = value < low ? low : high;
+            noteFault();
+        }
+    }
+
+    /// A member whose presence is all that counts: its value is never kept, and it is written as `true`.
+    void marker(std::string_view name, bool& present);
+
+    /// Keeps every member not named so far. Comes last in `members`.
+    void rest(UnknownMembers& unknown);
+
+    bool isReading() const;
+
+    /// Whether the object being read has a list under `name`. Ask before naming that member.
+    bool hasList(std::string_view name) const;
+
+    using Transfer = std::function<bool(JsonValue&)>;
+    static bool read(std::string_view text, Decoding decoding, const Transfer& transfer);
+    static std::string write(const Transfer& transfer);
+
+    /// Each gives false, and leaves its argument alone, when the value read is of another type.
+    bool transfer(bool& value);
+    bool transfer(int& value);
+    bool transfer(std::int64_t& value);
+    bool transfer(double& value);
+    bool transfer(std::string& value);
+    bool transfer(RawJson& value);
+
+    template <class Rep, class Period>
+    bool transfer(std::chrono::duration<Rep, Period>& value)
+    {
+        using Duration = std::chrono::duration<Rep, Period>;
+        std::int64_t count = value.count();
+        return whole(count, std::chrono::duration_cast<Duration>(longestDuration).count()) &&
+               deliver(value, Duration(count));
+    }
+
+    template <class Duration>
+    bool transfer(std::chrono::sys_time<Duration>& value)
+    {
+        Duration sinceEpoch = value.time_since_epoch();
+        return transfer(sinceEpoch) && deliver(value, std::chrono::sys_time<Duration>(sinceEpoch));
+    }
+
+    template <class Kind>
+    bool transfer(OpaqueId<Kind>& value)
+    {
+        std::string text = value.text();
+        return id(text) && deliver(value, OpaqueId<Kind>(std::move(text)));
+    }
+
+    template <class Value>
+    bool transfer(std::optional<Value>& value)
+    {
+        if (!isReading())
+            return !value || transfer(*value);
+        Value fresh{};
+        return transfer(fresh) && deliver(value, std::optional<Value>(std::move(fresh)));
+    }
+
+    /// Entries of another type are dropped.
+    template <class Value>
+    bool transfer(std::vector<Value>& values)
+    {
+        if (!isReading()) {
+            becomeList();
+            for (Value& value : values)
+                append([&value](JsonValue& json) { return json.transfer(value); });
+            return true;
+        }
+        std::vector<Value> fresh;
+        const auto readEntry = [&fresh](JsonValue& json) {
+            Value value{};
+            if (!json.transfer(value))
+                return false;
+            fresh.push_back(std::move(value));
+            return true;
+        };
+        return eachEntry(readEntry) && deliver(values, std::move(fresh));
+    }
+
+    /// Keys are texts, ids or named enums.
+    template <class Key, class Value, class Order>
+    bool transfer(std::map<Key, Value, Order>& values)
+    {
+        if (!becomeObject())
+            return false;
+        if (!isReading()) {
+            for (auto& entry : values)
+                (*this)(keyText(entry.first), entry.second);
+            return true;
+        }
+        for (const std::string& name : memberNames()) {
+            std::optional<Value> value;
+            (*this)(name, value);
+            if (const std::optional<Key> key = keyFrom<Key>(name); key && value)
+                values.insert_or_assign(*key, std::move(*value));
+        }
+        return true;
+    }
+
+    /// Records, and enums by their `wireNames` or else by number.
+    template <class Value>
+    bool transfer(Value& value)
+    {
+        if constexpr (!std::is_enum_v<Value>) {
+            if (!becomeObject())
+                return false;
+            value.members(*this);
+            return true;
+        } else if constexpr (requires { wireNames(value); }) {
+            std::string name(wireName(value));
+            const auto named = transfer(name) ? fromWireName<Value>(name) : std::nullopt;
+            return named && deliver(value, Value(*named));
+        } else {
+            int number = static_cast<int>(value);
+            return transfer(number) && deliver(value, static_cast<Value>(number));
+        }
+    }
+
+private:
+    struct Position;
+
+    /// About 126 years: two of them still add up in nanoseconds.
+    static constexpr std::chrono::seconds longestDuration{4'000'000'000};
+
+    explicit JsonValue(Position& position) : position_(position) {}
+
+    void member(std::string_view name, const Transfer& transfer);
+    std::vector<std::string> memberNames() const;
+    bool becomeObject();
+    void becomeList();
+    void append(const Transfer& transfer);
+    bool eachEntry(const Transfer& transfer);
+    bool whole(std::int64_t& value, std::int64_t limit);
+    bool id(std::string& text);
+    void noteFault();
+
+    template <class Value>
+    bool deliver(Value& target, Value value) const
+    {
+        if (isReading())
+            target = std::move(value);
+        return true;
+    }
+
+    template <class Value>
+    static bool isPresent(const Value& value)
+    {
+        if constexpr (requires { value.has_value(); })
+            return value.has_value();
+        else
+            return true;
+    }
+
+    template <class Key>
+    static std::string keyText(const Key& key)
+    {
+        if constexpr (std::is_enum_v<Key>)
+            return std::string(wireName(key));
+        else if constexpr (std::is_integral_v<Key>)
+            return std::to_string(key);
+        else if constexpr (std::is_same_v<Key, std::string>)
+            return key;
+        else
+            return key.text();
+    }
+
+    template <class Key>
+    static std::optional<Key> keyFrom(const std::string& name)
+    {
+        if constexpr (std::is_enum_v<Key>)
+            return fromWireName<Key>(name);
+        else if constexpr (std::is_integral_v<Key>)
+            return parseWholeNumber(name);
+        else
+            return Key(name);
+    }
+
+    Position& position_;
+};
+
+/// Nothing when `text` is not JSON, is nested too deeply or is not of the value's kind.
+template <class Value>
+std::optional<Value> decode(std::string_view text, Decoding decoding = Decoding::lenient)
+{
+    Value value{};
+    if (!JsonValue::read(text, decoding, [&value](JsonValue& json) { return json.transfer(value); }))
+        return std::nullopt;
+    return value;
+}
+
+/// Always valid JSON: bytes that are not UTF-8 become U+FFFD.
+template <class Value>
+std::string encode(const Value& value)
+{
+    // One member list serves both directions, so it cannot be const; writing never changes the value.
+    auto& source = const_cast<Value&>(value);
+    return JsonValue::write([&source](JsonValue& json) { return json.transfer(source); });
+}
+
+} // namespace kelvaro
