@@ -21,7 +21,7 @@ local device(w, h, tablet) = {
   cx: d.width / 2,
 
   margin: d.pick(12, 24),
-  radius: d.pick(10, 16),
+  radius: d.t(10),
   topBar: d.pick(44, 66),
   navBar: d.pick(52, 0),
   // The least size of anything tappable, and the height of a full button.

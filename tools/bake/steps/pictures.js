@@ -18,10 +18,20 @@ function densitiesOf(name) {
   return scales.map((scale) => [scale === 1 ? name : `${stem}@${scale}x${extension}`, scale]);
 }
 
+function isOpaque(pixels) {
+  for (let alpha = 3; alpha < pixels.length; alpha += 4) {
+    if (pixels[alpha] !== 255) return false;
+  }
+  return true;
+}
+
 async function render(document, file) {
   const { default: sharp } = await import('sharp');
   try {
-    const image = sharp(Buffer.from(document));
+    const { data, info } = await sharp(Buffer.from(document)).raw().toBuffer({ resolveWithObject: true });
+    const image = sharp(data, { raw: { width: info.width, height: info.height, channels: 4 } });
+    // The game copies a picture without an alpha channel, where it would have to blend one with it.
+    if (isOpaque(data)) image.removeAlpha();
     return await (file.endsWith('.jpg') ? image.jpeg({ quality: 90 }) : image.png()).toBuffer();
   } catch (error) {
     throw new BakeError(`${file}: ${error.message}`);
