@@ -1,0 +1,161 @@
+#include "rules/events.h"
+#include "rules/json.h"
+#include "rules/name_list.h"
+#include "rules/replies.h"
+#include "rules/requests.h"
+#include "rules/stored.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view duelText = R"({"id": 7, "secret": "s", "category": "inversed_flags",
+    "assetsVersion": "3", "player1": {"id": "12"}, "player2": {"id": 13, "bot": true, "division": 4},
+    "data": [{"id": "q1", "type": "photos", "question": "FR", "answers": {"1": "FR", "2": "DE", "3": "IT", "4": "ES"}}]})";
+
+TEST(Json, RefusesWhatIsNotTheRecordsKind)
+{
+    const std::string deep = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string_view text :
+         std::initializer_list<std::string_view>{"", "null", "[]", "3", R"("{}")", R"({"id": 1)",
+                                                 R"({"id": 1e999})", "{\"city\": \"\xFF\"}", deep})
+        EXPECT_FALSE(decode<UserProfile>(text)) << text.substr(0, 20);
+    EXPECT_TRUE(decode<UserProfile>(R"({"city": "\")" + std::string(200, '[') + "\"}"));
+}
+
+TEST(Json, MistypedMembersKeepTheirDefaultsUnlessDecodingIsStrict)
+{
+    const std::string_view text =
+        R"({"id": "12", "username": [], "premium": "yes", "email": null, "state": "asleep",
+        "statistics": 4, "friends": [7, {"id": 3, "facebookId": 10203040506070809}], "games": {}})";
+    const UserProfile profile = decode<UserProfile>(text).value();
+    EXPECT_EQ(profile.id, 12);
+    EXPECT_EQ(profile.username, "");
+    EXPECT_FALSE(profile.premium || profile.email || profile.carriesGames);
+    EXPECT_EQ(profile.state, PresenceState::available);
+    ASSERT_EQ(profile.friends.size(), 1U);
+    EXPECT_EQ(profile.friends[0].facebookId, "10203040506070809");
+
+    EXPECT_FALSE(decode<UserProfile>(text, Decoding::strict));
+    EXPECT_FALSE(decode<ProfileUpdate>(R"({"birthDate": 1e18})", Decoding::strict));
+    EXPECT_TRUE(decode<ProfileUpdate>(R"({"city": null, "other": 1})", Decoding::strict));
+}
+
+TEST(Json, ClampsNumbersSoThatArithmeticCannotOverflow)
+{
+    const UserProfile profile = decode<UserProfile>(R"({"nbLives": -7, "nextLifeIn": 1e300, "gender": 9,
+        "statistics": {"division": 99, "nbWins": 18446744073709551615, "playTime": -1e30}})")
+                                    .value();
+    EXPECT_EQ(profile.nbLives, unlimitedLives);
+    EXPECT_EQ(profile.gender, Gender::female);
+    EXPECT_EQ(profile.statistics.division, bottomDivision);
+    EXPECT_GT(profile.statistics.nbWins * 10, 0);
+    EXPECT_GT(std::chrono::nanoseconds(profile.nextLifeIn - profile.statistics.playTime), 0ns);
+}
+
+TEST(Json, AProfileKeepsUnknownMembersButNeverAPassword)
+{
+    const std::string text = encode(
+        decode<UserProfile>(R"({"password": "hunter2", "badge": {"a": [1]}, "statistics": {"elo": 5}})")
+            .value());
+    EXPECT_THAT(text, HasSubstr(R"("badge":{"a":[1]})"));
+    EXPECT_THAT(text, HasSubstr(R"("elo":5)"));
+    EXPECT_THAT(text, HasSubstr(R"("password":true)"));
+    EXPECT_EQ(encode(decode<UserProfile>(text).value()), text);
+    EXPECT_THAT(encode(UserProfile{}), Not(HasSubstr("password")));
+}
+
+TEST(Json, WritesTheFormsThatPeersAndStoredFilesExpect)
+{
+    EXPECT_EQ(encode(ProfileUpdate{.city = "", .gender = Gender::notGiven}), R"({"city":"","gender":0})");
+    EXPECT_EQ(encode(SendNotificationRequest{.type = "T"}),
+              R"({"targetFbIds":[],"targetIds":[],"type":"T"})");
+    EXPECT_EQ(encode(UpdateFriendsRequest{.remove = {"4"}}), R"({"add":[],"remove":[4],"source":"regular"})");
+    EXPECT_EQ(encode(questionRefs({{.id = QuestionId(5)}, {.id = QuestionId("05")}})),
+              R"([{"id":5},{"id":"05"}])");
+    EXPECT_EQ(encode(InviteHistory{{"9", {{RequestKind::sendLife, EpochSeconds(60s)}}}}),
+              R"({"9":{"SEND_LIFE":60}})");
+    EXPECT_EQ(encode(NamedPlayer{"a\xFF"}), "{\"username\":\"a\uFFFD\"}");
+
+    const std::string shares = R"({"categories":{"flags":1},"date":2,"photos":2})";
+    EXPECT_EQ(encode(decode<ShareHistory>(shares).value()), shares);
+}
+
+TEST(Duel, IsPlayableOnlyWithQuestionsThatHaveFourAnswers)
+{
+    GameCreated duel = decode<GameCreated>(duelText).value();
+    EXPECT_EQ(duel.id, DuelId(7));
+    EXPECT_EQ(duel.category, Category::inversedFlags);
+    EXPECT_EQ(duel.assetsVersion, 3);
+    EXPECT_EQ(duel.data.at(0).answers.at(4), "ES");
+    EXPECT_TRUE(duel.isPlayable());
+
+    duel.data[0].answers.values[2].clear();
+    EXPECT_FALSE(duel.isPlayable());
+    duel.data.clear();
+    EXPECT_FALSE(duel.isPlayable());
+}
+
+TEST(Duel, AnAnswerIsHeldToItsRound)
+{
+    const GameAnswer answer =
+        decode<GameAnswer>(
+            R"({"answer": "1", "time": -5, "index": 2, "opponentAnswer": {"answer": 5, "time": 99999}})")
+            .value();
+    EXPECT_EQ(answer.answer, rightAnswer);
+    EXPECT_EQ(answer.time, 0ms);
+    EXPECT_EQ(answer.opponentAnswer.value().answer, noAnswer);
+    EXPECT_EQ(answer.opponentAnswer.value().time, TIME_ROUND);
+}
+
+TEST(Channel, DataArrivesAsTextOrAsAnObject)
+{
+    for (const DataForm form : {DataForm::text, DataForm::object})
+        EXPECT_EQ(decodeFrame(encodeFrame({"e", "c", R"({"a":1})"}, form)).value().data, R"({"a":1})");
+    EXPECT_EQ(encodeFrame({.event = "pusher:ping"}, DataForm::text), R"({"data":"","event":"pusher:ping"})");
+    EXPECT_EQ(decodeFrame(R"({"event": "e", "data": [1]})").value().data, "");
+    EXPECT_FALSE(decodeFrame(R"({"data": "{}"})"));
+}
+
+TEST(Channel, NamesParseBackIntoTheirPieces)
+{
+    EXPECT_EQ(PresenceChannel::parse("presence-tok@123@2.0.0").value().token, "tok");
+    EXPECT_EQ(DuelChannel::parse("private-7@abc").value().name(), "private-7@abc");
+    EXPECT_FALSE(DuelChannel::parse("private-7"));
+    EXPECT_FALSE(PresenceChannel::parse("private-a@b@c"));
+}
+
+TEST(NameList, HasAVersionedAndABareForm)
+{
+    const NameList versioned = decode<NameList>(R"({"version": 2, "content": {"FR": "France"}})").value();
+    const NameList bare = decode<NameList>(R"({"FR": "France"})").value();
+    EXPECT_EQ(versioned.version, 2);
+    EXPECT_EQ(bare.version, 0);
+    EXPECT_EQ(bare.content, versioned.content);
+    EXPECT_EQ(bare.content.at("FR"), "France");
+}
+
+TEST(Friends, LossesAreTheDuelsNeitherWonNorDrawn)
+{
+    const auto reply = decode<FriendsStatsReply>(
+        R"({"data": [{"opponent": {"id": 4}, "nbGames": 5, "nbWins": 1, "nbDraws": 1}]})");
+    EXPECT_EQ(encode(reply.value().byFriend()), R"({"4":{"avatar":"","d":1,"l":3,"nbGames":5,"w":1}})");
+}
+
+TEST(Friends, GetOneLifeADay)
+{
+    const EpochSeconds sent(1000s);
+    const InviteHistory history{{"a", {{RequestKind::sendLife, sent}}},
+                                {"b", {{RequestKind::askForLives, sent}}}};
+    EXPECT_FALSE(canSendLife(history, "a", sent + 24h - 1s));
+    EXPECT_TRUE(canSendLife(history, "a", sent + 24h));
+    EXPECT_TRUE(canSendLife(history, "b", sent));
+}
+
+} // namespace
+} // namespace kelvaro
