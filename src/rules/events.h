@@ -35,6 +35,7 @@ struct ChallengeRequest {
     Challenger user;
     std::optional<int> nbGames; ///< Duels that the two have played.
 
+    bool isComplete() const { return user.id != 0; }
     void members(JsonValue& json);
 };
 

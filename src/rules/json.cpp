@@ -18,7 +18,7 @@ constexpr std::int64_t largestInt = 100'000'000;
 constexpr std::int64_t largestExact = std::int64_t{1} << 53;
 
 /// Copying and printing a document recurse, so its depth is checked before it is built.
-bool isTooDeep(std::string_view text)
+bool isDeeperThan(int deepest, std::string_view text)
 {
     int depth = 0;
     bool inText = false;
@@ -30,7 +30,7 @@ bool isTooDeep(std::string_view text)
             at += c == '\\' ? 1 : 0;
         else if (c == ']' || c == '}')
             --depth;
-        else if ((c == '[' || c == '{') && ++depth > deepestNesting)
+        else if ((c == '[' || c == '{') && ++depth > deepest)
             return true;
     }
     return false;
@@ -38,7 +38,7 @@ bool isTooDeep(std::string_view text)
 
 std::optional<Json> parse(std::string_view text)
 {
-    if (isTooDeep(text))
+    if (isDeeperThan(deepestNesting, text))
         return std::nullopt;
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
@@ -144,6 +144,9 @@ void JsonValue::rest(UnknownMembers& unknown)
     Json& object = position_.node;
     if (isReading()) {
         unknown.text = object.empty() ? "" : print(object);
+        // A stored record lies deeper than it arrived, and the store must still be readable.
+        if (isDeeperThan(deepestNesting / 2, unknown.text))
+            unknown.text.clear();
     } else if (const auto kept = parse(unknown.text); kept && kept->is_object()) {
         object.insert(kept->begin(), kept->end());
     }

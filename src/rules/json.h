@@ -229,6 +229,18 @@ std::optional<Value> decode(std::string_view text, Decoding decoding = Decoding:
     return value;
 }
 
+/// As `decode`, and also nothing for a record whose `isComplete()` says that it lacks what makes it usable.
+template <class Value>
+std::optional<Value> decodeComplete(std::string_view text)
+{
+    std::optional<Value> value = decode<Value>(text);
+    if constexpr (requires { value->isComplete(); }) {
+        if (value && !value->isComplete())
+            return std::nullopt;
+    }
+    return value;
+}
+
 /// Always valid JSON: bytes that are not UTF-8 become U+FFFD.
 template <class Value>
 std::string encode(const Value& value)

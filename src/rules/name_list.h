@@ -12,6 +12,7 @@ struct NameList {
     double version = 0;
     std::map<std::string, std::string> content; ///< By upper-case country code or lower-case city code.
 
+    bool isComplete() const { return !content.empty(); }
     void members(JsonValue& json);
 };
 

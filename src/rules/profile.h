@@ -153,6 +153,7 @@ struct UserProfile {
     bool carriesFriends = true;
     bool carriesGames = true;
 
+    bool isComplete() const { return id != 0; }
     int maxLives() const { return premium ? NB_MAX_LIVES_PREMIUM : NB_MAX_LIVES; }
     bool isDivisionLocked() const;
     void members(JsonValue& json);

@@ -10,6 +10,7 @@ namespace kelvaro {
 struct SessionReply {
     std::string token;
 
+    bool isComplete() const { return !token.empty(); }
     void members(JsonValue& json);
 };
 
