@@ -3,6 +3,7 @@
 
 #include "engine/display/graphics.h"
 
+class QFont;
 class QImage;
 class QPainter;
 class QRegion;
@@ -17,7 +18,8 @@ public:
 
     void setPixelsPerUnit(double scale);
 
-    /// Draws the list with the stage's origin at the painter's. The painter counts in device pixels.
+    /// Draws the list over black, with the stage's origin at the painter's. The painter counts in device
+    /// pixels.
     void paint(QPainter& painter, const DisplayList& list);
 
     /// The device pixels in which two frames differ; empty when they are the same.
@@ -25,6 +27,9 @@ public:
 
     /// Draws that area of the list over black.
     QImage render(const DisplayList& list, const Rect& area);
+
+    /// The typeface of every text, for native controls to match.
+    QFont font() const;
 
     void useFont(const File& font, const File& fallback) override;
     void useImageVariants(std::vector<ImageVariant> variants) override;

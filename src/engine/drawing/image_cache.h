@@ -1,0 +1,79 @@
+// Keeps prepared images for reuse, within a number of bytes.
+#pragma once
+
+#include "engine/display/display_list.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QImage>
+
+namespace kelvaro::drawing {
+
+/// Names a prepared image by everything that went into it.
+class CacheKey {
+public:
+    template <class... Values>
+    explicit CacheKey(const Values&... values)
+    {
+        add(values...);
+    }
+
+    template <class... Values>
+    void add(const Values&... values)
+    {
+        (put(values), ...);
+    }
+
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    void put(double number);
+    void put(const std::string& text);
+    void put(const PicturePtr& picture);
+    void put(const QSizeF& size) { add(size.width(), size.height()); }
+    void put(const Color& color) { add(color.r, color.g, color.b, color.a); }
+    void put(const Rect& rect) { add(rect.left, rect.top, rect.right, rect.bottom); }
+    void put(const Insets& insets) { add(insets.left, insets.top, insets.right, insets.bottom); }
+    void put(const draw::Image& image);
+    void put(const draw::Rectangle& rectangle);
+    void put(const draw::Polygon& polygon);
+    void put(const draw::Text& text);
+    void put(const draw::BeginMask& mask) { add(mask.mask, mask.radius); }
+    void put(const draw::End&) {}
+
+    QByteArray bytes_;
+};
+
+/// An image that was wanted only once, as each frame of an animation is, never pushes out one that was wanted
+/// again.
+class ImageCache {
+public:
+    explicit ImageCache(qsizetype bytes) : fresh_(bytes / 2), proven_(bytes / 2) {}
+
+    /// The image kept under that key, else what `make` returns, which may itself use the cache.
+    template <class Make>
+    QImage get(const CacheKey& key, const Make& make)
+    {
+        if (const QImage* kept = find(key))
+            return *kept;
+        QImage made = make();
+        keep(fresh_, key, made);
+        return made;
+    }
+
+    void clear();
+
+private:
+    using Shelf = QCache<QByteArray, QImage>;
+
+    const QImage* find(const CacheKey& key);
+    static void keep(Shelf& shelf, const CacheKey& key, const QImage& image);
+
+    Shelf fresh_;
+    Shelf proven_;
+};
+
+/// Transparent, and in the format that Qt blends fastest.
+QImage blankImage(QSize size);
+
+} // namespace kelvaro::drawing
