@@ -10,6 +10,7 @@ const trainingRanges = [[0, 35], [35, 65], [65, 100]];
 const longestTraining = 15;
 const botCountries = ['br', 'ca', 'de', 'es', 'fi', 'fr', 'gb', 'it', 'no', 'se', 'tr', 'us'];
 const lastPeoplePhoto = 500;
+const isoCodesAndKosovo = 250;
 
 /** Seats of government that are not the capital asked for, and so would be a second right answer. */
 const otherSeats = [
@@ -19,7 +20,6 @@ const otherSeats = [
 
 const faults = new Set();
 const check = (holds, fault) => holds || faults.add(fault);
-const distinct = (list) => new Set(list).size === list.length;
 
 const baked = (file) => path.join(root, 'build/assets', file);
 const readJson = (file) => JSON.parse(fs.readFileSync(baked(file), 'utf8'));
@@ -33,48 +33,55 @@ const cities = nameLists('data/cities/cities_');
 
 function checkNamed(lists, codes) {
   for (const { language, content } of lists) {
-    for (const code of codes) check(content[code], `${code} has no name in ${language}`);
-    check(distinct(codes.map((code) => content[code])), `two of ${codes.join(' ')} read the same in ${language}`);
+    const names = codes.map((code) => content[code]);
+    codes.forEach((code, index) => {
+      check(names[index], `${code} has no name in ${language}`);
+      const first = names.indexOf(names[index]);
+      check(first === index, `${codes[first]} and ${code} read the same in ${language}`);
+    });
   }
 }
 
 function checkCountries() {
   for (const list of [...countries, ...cities]) check(list.version === version, `a list in ${list.language} is stale`);
   const codes = Object.keys(countries[0].content);
+  check(codes.length === isoCodesAndKosovo, `there are ${codes.length} countries`);
   checkNamed(countries, codes);
   for (const code of codes) {
-    [`data/flags/${code}.png`, `data/flags/${code}@2x.png`, `images/flags/${code.toLowerCase()}.png`].forEach(checkExists);
+    checkExists(`data/flags/${code}.png`);
+    checkExists(`data/flags/${code}@2x.png`);
+    checkExists(`images/flags/${code.toLowerCase()}.png`);
   }
 }
 
 function checkQuestion({ id, type, question, answers, tips, country, difficulty }) {
-  const require = (holds, fault) => check(holds, `question ${id} ${fault}`);
-  require(answers.length === 4, 'does not have four answers');
-  require(Number.isInteger(difficulty) && difficulty > 0 && difficulty <= 100, 'has no difficulty');
-  require(type === 'photos' || question === country, 'is filed under another country');
+  const demand = (holds, fault) => check(holds, `question ${id} ${fault}`);
+  demand(answers.length === 4, 'does not have four answers');
+  demand(Number.isInteger(difficulty) && difficulty > 0 && difficulty <= 100, 'has no difficulty');
+  demand(type === 'photos' || question === country, 'is filed under another country');
   checkNamed(countries, [country]);
   checkNamed(type === 'capitals' ? cities : countries, answers);
 
   if (type === 'capitals') {
-    require(answers[0].startsWith(`${country.toLowerCase()}-`), 'has a foreign city as its right answer');
-    require(!answers.some((city) => otherSeats.includes(city)), 'offers another seat of government');
+    demand(answers[0].startsWith(`${country.toLowerCase()}-`), 'has a foreign city as its right answer');
+    demand(!answers.some((city) => otherSeats.includes(city)), 'offers another seat of government');
   } else {
-    require(answers[0] === country, 'does not have its country as the right answer');
+    demand(answers[0] === country, 'does not have its country as the right answer');
   }
   if (type.endsWith('flags')) {
     const meet = (group) => answers.filter((code) => group.includes(code)).length > 1;
-    require(!similarFlags.some(meet), 'has flags that look alike');
+    demand(!similarFlags.some(meet), 'has flags that look alike');
   }
   if (type === 'localization') checkExists(`data/filled_countries/${question}.png`);
   if (type === 'photos') {
     checkExists(`server/${question}`);
-    require(Number(path.basename(question, '.jpg')) > lastPeoplePhoto, 'would be shown as a photo of people');
-    require(tips, 'does not name its place');
+    demand(Number(path.basename(question, '.jpg')) > lastPeoplePhoto, 'would be shown as a photo of people');
+    demand(tips, 'does not name its place');
   }
 }
 
 function checkBank() {
-  check(distinct(questions.map(({ id }) => id)), 'two questions share an id');
+  check(new Set(questions.map(({ id }) => id)).size === questions.length, 'two questions share an id');
   questions.forEach(checkQuestion);
   for (const category of categories) {
     for (const [min, max] of trainingRanges) {

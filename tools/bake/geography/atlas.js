@@ -1,18 +1,25 @@
 // The outlines of the world's countries.
 
 import fs from 'node:fs';
-import { geoArea, geoCentroid, geoDistance } from 'd3-geo';
+import { geoArea, geoCentroid, geoCircle, geoDistance } from 'd3-geo';
 import { feature, merge } from 'topojson-client';
 
 /** Areas that the atlas draws apart from the state that they are recognised as part of. */
 const partOf = { SOL: 'SOM', CYN: 'CYP' };
 
 /** A piece of land belongs to the heartland when it has this share of the area and lies within this many radians. */
-const heartland = { share: 0.01, reach: 0.65 };
+const heartland = { share: 0.01, reach: 0.8 };
 
 const readJson = (file) => JSON.parse(fs.readFileSync(file, 'utf8'));
 
 export const polygonsOf = (outline) => outline.coordinates.map((coordinates) => ({ type: 'Polygon', coordinates }));
+
+/** The Vatican is smaller than the atlas's grid and comes as a point: it becomes a disc of about its size. */
+function withSomeArea(outline) {
+  if (geoArea(outline) > 0) return outline;
+  const disc = geoCircle().center(outline.coordinates[0][0][0]).radius(0.004)();
+  return { type: 'MultiPolygon', coordinates: [disc.coordinates] };
+}
 
 /** A map from alpha-3 code to MultiPolygon. */
 export function readOutlines(file) {
@@ -22,7 +29,7 @@ export function readOutlines(file) {
     const code = partOf[geometry.properties.a3] ?? geometry.properties.a3;
     pieces.set(code, [...(pieces.get(code) ?? []), geometry]);
   }
-  return new Map([...pieces].map(([code, geometries]) => [code, merge(topology, geometries)]));
+  return new Map([...pieces].map(([code, geometries]) => [code, withSomeArea(merge(topology, geometries))]));
 }
 
 /** All land as one shape. */

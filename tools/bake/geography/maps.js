@@ -2,7 +2,9 @@
 
 import { geoAzimuthalEqualArea, geoCentroid, geoDistance, geoPath } from 'd3-geo';
 import sharp from 'sharp';
+import { BakeError } from '../oven.js';
 import { heartlandOf, polygonsOf, readLand, readOutlines } from './atlas.js';
+import { palettePng } from './jobs.js';
 
 const width = 900;
 const height = 810;
@@ -12,20 +14,20 @@ const earthRadiusKm = 6371;
 const scaleShowing = (km) => (width * earthRadiusKm) / km;
 
 const framing = {
-  closest: scaleShowing(2000),
-  farthest: scaleShowing(11000),
+  closest: scaleShowing(2300),
+  farthest: scaleShowing(10000),
   /** The share of the frame that a country spans; a huge one may take more, rather than go beyond `wide`. */
-  span: 0.5,
+  span: 0.44,
   hugeSpan: 0.88,
   wide: scaleShowing(7000),
   /** The shares of the frame that sea and foreign land must cover for the place to be recognised. */
   sea: 0.08,
-  foreignLand: 0.07,
+  foreignLand: 0.11,
   zoomStep: 1.15,
 };
 
 /** In pixels: a country that covers less than `below` gets a ring round each group of islands. */
-const ring = { below: 900, margin: 26, groupReach: 190 };
+const ring = { below: 1000, margin: 32, groupReach: 190 };
 
 const frame = (margin) => [
   [-margin, -margin],
@@ -95,19 +97,22 @@ export class MapMaker {
     const outline = this.#outlines.get(alpha3);
     const projection = frameOn(heartlandOf(outline), this.#roughLand);
     const path = geoPath(projection).digits(1);
+    if (!(path.area(outline) > 0)) throw new BakeError(`the map of ${alpha3} does not show the country`);
     const land = this.#inSightOf(projection).map((polygon) => `<path d="${path(polygon) ?? ''}"/>`);
     const rings = ringsRound(outline, path).map(
       ({ centre: [x, y], radius }) => `<circle cx="${x}" cy="${y}" r="${radius}"/>`,
     );
-    const askedStroke = rings.length > 0 ? `stroke="${colours.asked}" stroke-width="6"` : `stroke="${colours.askedBorder}"`;
+    // A thick stroke makes dots of islands that are smaller than a pixel.
+    const askedStroke =
+      rings.length > 0 ? `stroke="${colours.asked}" stroke-width="8"` : `stroke="${colours.askedBorder}"`;
     const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}"
-        stroke-width="2" stroke-linejoin="round" stroke-linecap="round">
+        stroke-width="2.4" stroke-linejoin="round" stroke-linecap="round">
       <rect width="100%" height="100%" fill="${colours.sea}"/>
       <g fill="${colours.land}" stroke="${colours.border}">${land.join('')}</g>
       <path d="${path(outline)}" fill="${colours.asked}" ${askedStroke}/>
       <g fill="none" stroke="${colours.asked}" stroke-width="7">${rings.join('')}</g>
     </svg>`;
-    return sharp(Buffer.from(svg)).removeAlpha().png({ colours: 256, dither: 0, effort: 1, compressionLevel: 6 }).toBuffer();
+    return sharp(Buffer.from(svg)).removeAlpha().png(palettePng).toBuffer();
   }
 
   #inSightOf(projection) {

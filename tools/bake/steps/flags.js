@@ -1,6 +1,6 @@
 // Bakes every country's flag: large for the questions, small for beside a player's name.
 
-import { inputs, loadSharp } from '../geography/jobs.js';
+import { inputs, loadSharp, palettePng } from '../geography/jobs.js';
 import { readTable } from '../geography/tables.js';
 import { fromPackage } from '../oven.js';
 
@@ -19,11 +19,11 @@ export async function bake(oven) {
   const jobs = readTable('countries').map(({ code }) => {
     const shape = squareFlags.includes(code) ? '1x1' : '4x3';
     const source = fromPackage('flag-icons', `node_modules/flag-icons/flags/${shape}/${code.toLowerCase()}.svg`);
-    return oven.job(code, { files: [...inputs(import.meta.url, {}), source] }, async (write) => {
+    return oven.job(code, { files: [...inputs(import.meta.url), source] }, async (write) => {
       const sharp = await loadSharp();
       for (const [file, width] of Object.entries(widthsByFile(code))) {
         const flag = sharp(source).resize(width, (width * 3) / 4, { fit: 'contain', background: '#0000' });
-        write(file, await flag.png({ palette: true, dither: 0, effort: 1, compressionLevel: 6 }).toBuffer());
+        write(file, await flag.png(palettePng).toBuffer());
       }
     });
   });
