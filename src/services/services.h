@@ -3,16 +3,28 @@
 
 #include "engine/core/scope.h"
 #include "rules/random.h"
+#include "services/ab_manager.h"
+#include "services/ads_manager.h"
+#include "services/analytics.h"
 #include "services/device_class.h"
+#include "services/fb_manager.h"
+#include "services/keys.h"
 #include "services/layout.h"
+#include "services/local_avatar_manager.h"
 #include "services/localizable.h"
+#include "services/nf_manager.h"
+#include "services/place_names.h"
+#include "services/pusher.h"
+#include "services/server_api.h"
 #include "services/settings.h"
+#include "services/share_manager.h"
+#include "services/sounds.h"
 
 namespace kelvaro {
 
 struct Services {
     /// Throws when the assets lack the layout file or the English texts.
-    Services(Device& device, Settings settings, std::uint64_t seed);
+    Services(Device& device, Settings chosen, std::uint64_t seed);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -27,6 +39,24 @@ struct Services {
 
     const Layout layout;
     const Localizable texts;
+
+    NSUserDefault store;
+    Sounds sounds;
+    PlaceNames places;
+    LocalAvatarManager LAM;
+
+    /// The signed-in player's presence channel.
+    PHPusher PHManager;
+    /// The channel of the duel in progress.
+    PHPusher PHGameManager;
+    ServerAPI server;
+
+    FBManager social;
+    ShareManager sharing;
+    AdsManager adsManager;
+    NFManager notifications;
+    ABManager AB_module;
+    Analytics analytics;
 };
 
 } // namespace kelvaro

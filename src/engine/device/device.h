@@ -30,6 +30,8 @@ struct DeviceInfo {
     /// The locale's country as an upper-case ISO code; may be empty.
     std::string country;
     std::string deviceId;
+    /// The abbreviation of the time zone, such as "CET".
+    std::string timeZone = "UTC";
 };
 
 struct Device {

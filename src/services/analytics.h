@@ -1,0 +1,28 @@
+// Starts the analytics plug-in, whose automatic reports are all that ever leaves the device.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kelvaro {
+
+struct Device;
+struct Settings;
+
+class Analytics {
+public:
+    Analytics(Device& device, const Settings& settings) : device_(device), settings_(settings) {}
+
+    /// Only the first call counts.
+    void start();
+
+    /// Notes an event such as "division:up" in the debug log. It is sent nowhere.
+    void designEvent(std::string_view path, std::optional<int> value = std::nullopt) const;
+
+private:
+    Device& device_;
+    const Settings& settings_;
+    bool started_ = false;
+};
+
+} // namespace kelvaro
