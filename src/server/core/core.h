@@ -1,6 +1,7 @@
 // The whole server but for its transport and clock: accounts, friends, matchmaking, duels and channels.
 #pragma once
 
+#include "rules/profile.h"
 #include "server/core/host.h"
 #include "server/core/http.h"
 #include "server/core/settings.h"
@@ -25,7 +26,7 @@ public:
 
     /// Calls `respond` once: before returning, or later when a password has to be hashed. A reply is always
     /// given before the channel events that its request causes.
-    void handleRequest(const HttpRequest& request, Respond respond);
+    void handleRequest(const HttpRequest& request, const Respond& respond);
 
     /// A WebSocket handshake for `target` ("/app/KEY?protocol=7") has succeeded.
     void socketOpened(SocketId socket, std::string_view target);
@@ -36,6 +37,14 @@ public:
 
     /// Runs the timers that are due. An early or spare call is harmless.
     void wake();
+
+    /// What "USER_INFO" would carry at this moment.
+    std::optional<UserProfile> profileOf(std::string_view username);
+
+    /// Changes an account outside the rules, to set a scene, and sends an idle player the new profile. All
+    /// that is stored may be changed: lives, statistics, games, the premium right, the division lock (which
+    /// holds while both its members are above 0), but not friends. Throws when nobody has that name.
+    void editProfile(std::string_view username, const std::function<void(UserProfile&)>& edit);
 
 private:
     struct Services;

@@ -1,0 +1,166 @@
+#include "server/core/api/context.h"
+#include "server/core/api/passwords.h"
+#include "server/core/api/validation.h"
+
+namespace kelvaro::server {
+namespace {
+
+std::string chosenAvatar(Context& context, const UserProfile& profile, const std::string& avatarId)
+{
+    if (avatarId != socialPictureAvatar)
+        return validAvatar(avatarId, profile.premium ? AvatarElements::all : AvatarElements::free);
+    if (!profile.facebookId)
+        throw Refusal::invalid("avatarId", "not_linked");
+    return context.storage.social.pictureAddress(*profile.facebookId);
+}
+
+/// The stored profile with the changes made, once all of them have passed.
+UserProfile updated(Context& context, UserId user, const ProfileUpdate& update)
+{
+    AccountStore& accounts = context.storage.accounts;
+    UserProfile profile = accounts.profile(user);
+    if (update.username) {
+        profile.username = validUsername(*update.username);
+        if (accounts.idOfName(profile.username).value_or(user) != user)
+            throw Refusal::invalid("username", fieldMessages::nameTakenOnUpdate, profile.username);
+    }
+    if (update.email) {
+        profile.email = validEmail(*update.email);
+        if (accounts.idOfEmail(*profile.email).value_or(user) != user)
+            throw Refusal::invalid("email", fieldMessages::emailUsed, *profile.email);
+    }
+    if (update.city)
+        profile.city = validCity(*update.city);
+    if (update.gender)
+        profile.gender = validGender(*update.gender);
+    if (update.birthDate)
+        profile.birthDate = validBirthDate(*update.birthDate);
+    if (update.country)
+        profile.country = validCountry(*update.country);
+    if (update.avatarId)
+        profile.avatar = chosenAvatar(context, profile, *update.avatarId);
+    return profile;
+}
+
+Reply change(Context& context, UserId user, const ProfileUpdate& update)
+{
+    const auto commit = [&context, user, update](const std::optional<std::string>& passwordHash) {
+        Storage& storage = context.storage;
+        storage.database.transaction([&] {
+            storage.accounts.save(updated(context, user, update));
+            if (passwordHash)
+                storage.credentials.setPasswordHash(user, *passwordHash);
+            if (passwordHash || update.email)
+                storage.credentials.revokeOneTimePassword(user);
+        });
+        return jsonResponse(context.presence.wholeProfile(user));
+    };
+    if (!update.password)
+        return commit(std::nullopt);
+    updated(context, user, update); // refuses before the slow part
+    return afterHashing(validPassword(*update.password), context.settings.hashCost, commit);
+}
+
+Reply updateProfile(Context& context, const Call& call)
+{
+    return change(context, call.user, call.body<ProfileUpdate>());
+}
+
+Reply resetPassword(Context& context, const Call& call)
+{
+    return change(context, call.user, {.password = call.body<PasswordRequest>().password});
+}
+
+Reply resetEmail(Context& context, const Call& call)
+{
+    return change(context, call.user, {.email = call.body<EmailRequest>().email});
+}
+
+SocialId socialIdToLink(Storage& storage, const Call& call)
+{
+    const std::optional<SocialPerson> person =
+        storage.social.ownerOf(call.body<LinkFacebookRequest>().facebookToken);
+    if (!person)
+        throw Refusal::invalid("facebookToken");
+    if (storage.accounts.idOfSocial(person->id).value_or(call.user) != call.user)
+        throw Refusal(Status::forbidden, errorCodes::facebookAccountAlreadyUsed);
+    return person->id;
+}
+
+Reply linkFacebook(Context& context, const Call& call)
+{
+    Storage& storage = context.storage;
+    UserProfile profile = storage.accounts.profile(call.user);
+    std::optional<SocialId> socialId;
+    if (call.request.body != unlinkFacebookBody)
+        socialId = socialIdToLink(storage, call);
+    else if (!profile.hasPassword)
+        throw Refusal(Status::forbidden, "password_required"); // its owner could never sign in again
+
+    if (std::exchange(profile.facebookId, socialId) != socialId) {
+        storage.database.transaction([&] {
+            storage.accounts.save(profile);
+            for (const Friendship& friendship : storage.friends.friendsOf(call.user))
+                storage.friends.partSocially(call.user, friendship.id);
+        });
+    }
+    return jsonResponse(context.presence.wholeProfile(call.user));
+}
+
+Reply changeDefaultStatus(Context& context, const Call& call)
+{
+    const PresenceState state = call.body<StateRequest>().state;
+    if (state != PresenceState::available && state != PresenceState::busy)
+        throw Refusal::invalid("state");
+    UserProfile profile = context.storage.accounts.profile(call.user);
+    profile.state = state;
+    context.storage.accounts.save(profile);
+    context.presence.setChosenState(call.user, state);
+    return emptyResponse();
+}
+
+Reply resetAccount(Context& context, const Call& call)
+{
+    Storage& storage = context.storage;
+    UserProfile profile = storage.accounts.profile(call.user);
+    profile.statistics = {.lastGameAt = profile.statistics.lastGameAt,
+                          .bestDivision = profile.statistics.bestDivision};
+    profile.games.clear();
+    profile.nbHelpNeeded.reset();
+    profile.unblockedIn.reset();
+    storage.database.transaction([&] {
+        storage.accounts.save(profile);
+        storage.tallies.forgetCategoriesOf(call.user);
+    });
+    context.presence.sendProfile(call.user);
+    return emptyResponse();
+}
+
+/// Checks the body of a request that leaves this server nothing to do.
+template <class Body>
+Reply acknowledge(const Call& call)
+{
+    call.body<Body>();
+    return emptyResponse();
+}
+
+} // namespace
+
+void addProfileRoutes(Router& router, Context& context)
+{
+    router.addSignedIn(endpoints::updateProfile, with(context, updateProfile));
+    router.addSignedIn(endpoints::resetPassword, with(context, resetPassword));
+    router.addSignedIn(endpoints::resetEmail, with(context, resetEmail));
+    router.addSignedIn(endpoints::linkFacebook, with(context, linkFacebook));
+    router.addSignedIn(endpoints::changeDefaultStatus, with(context, changeDefaultStatus));
+    router.addSignedIn(endpoints::resetAccount, with(context, resetAccount));
+
+    // Seasons are settled at once, so there is never a last game to decline.
+    router.addSignedIn(endpoints::declineLastGame, acknowledge<LastGameRequest>);
+
+    // No push service is connected, so devices are not kept.
+    router.addSignedIn(endpoints::linkDevice, acknowledge<LinkDeviceRequest>);
+    router.addSignedIn(Route::withId(endpoints::unlinkDevice), acknowledge<NoData>);
+}
+
+} // namespace kelvaro::server

@@ -1,0 +1,118 @@
+#include "server/core/api/router.h"
+
+#include "rules/text.h"
+
+namespace kelvaro::server {
+namespace {
+
+constexpr int mostDeferred = 256;
+constexpr std::string_view anySegment = "*";
+
+/// The segment that stood for "*", or the empty text on a path without one.
+std::optional<std::string> match(const std::vector<std::string>& pattern,
+                                 const std::vector<std::string>& path)
+{
+    if (pattern.size() != path.size())
+        return std::nullopt;
+    std::string id;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (pattern[at] == anySegment)
+            id = path[at];
+        else if (pattern[at] != path[at])
+            return std::nullopt;
+    }
+    return id;
+}
+
+} // namespace
+
+std::int64_t Call::numericId() const
+{
+    const std::optional<std::int64_t> number = parseWholeNumber(id);
+    if (!number)
+        throw Refusal::notFound();
+    return *number;
+}
+
+Route::Route(std::string_view verb, std::string_view path) : method(verb), segments(split(path, "/")) {}
+
+Route Route::withId(const Endpoint& endpoint)
+{
+    Route route(endpoint);
+    route.segments.emplace_back(anySegment);
+    return route;
+}
+
+void Router::addOpen(Route route, Handler handler)
+{
+    entries_.push_back({std::move(route), std::move(handler)});
+}
+
+void Router::addSignedIn(Route route, Handler handler)
+{
+    addOpen(std::move(route), [this, handler = std::move(handler)](Call call) {
+        call.user = authenticate(call.request.authorization);
+        return handler(call);
+    });
+}
+
+void Router::handle(const HttpRequest& request, const Respond& respond)
+{
+    answer([&] { return dispatch(request); }, respond);
+}
+
+Reply Router::dispatch(const HttpRequest& request)
+{
+    const Target target(request.target);
+    bool pathIsKnown = false;
+    for (const Entry& entry : entries_) {
+        const std::optional<std::string> id = match(entry.route.segments, target.segments);
+        if (id && entry.route.method == request.method)
+            return entry.handler({request, target, *id});
+        pathIsKnown = pathIsKnown || id.has_value();
+    }
+    throw pathIsKnown ? Refusal(Status::methodNotAllowed, "method_not_allowed") : Refusal::notFound();
+}
+
+UserId Router::authenticate(std::string_view authorization)
+{
+    constexpr std::string_view scheme = "Token ";
+    const std::optional<UserId> user = authorization.starts_with(scheme)
+                                           ? credentials_.ownerOf(authorization.substr(scheme.size()))
+                                           : std::nullopt;
+    if (!user)
+        throw Refusal(Status::unauthorised, "invalid_token");
+    return *user;
+}
+
+void Router::answer(const std::function<Reply()>& produce, const Respond& respond)
+{
+    // Games expect the reply to a challenge before the events that it causes.
+    sockets_.holdDuring([&] {
+        Reply reply = attempt(produce);
+        auto* slow = std::get_if<Deferred>(&reply);
+        if (slow == nullptr)
+            return respond(std::get<HttpResponse>(std::move(reply)));
+        if (deferred_ >= mostDeferred)
+            return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
+        ++deferred_;
+        host_.runInBackground(std::move(slow->work), [this, finish = std::move(slow->finish), respond] {
+            --deferred_;
+            answer(finish, respond);
+        });
+    });
+}
+
+Reply Router::attempt(const std::function<Reply()>& produce)
+{
+    try {
+        return produce();
+    } catch (const Refusal& refusal) {
+        return jsonResponse(refusal.error, refusal.status);
+    } catch (const std::exception& failure) {
+        host_.log(failure.what());
+        return jsonResponse(ApiError{"server_error"}, Status::serverError);
+    }
+}
+
+} // namespace kelvaro::server

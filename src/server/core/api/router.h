@@ -1,0 +1,99 @@
+// Finds the handler of a request, checks its token, and turns whatever the handler throws into a reply.
+#pragma once
+
+#include "rules/endpoints.h"
+#include "rules/json.h"
+#include "server/core/channels/sockets.h"
+#include "server/core/http.h"
+#include "server/core/storage/credential_store.h"
+#include "server/core/support/refusal.h"
+#include "server/core/support/target.h"
+
+#include <variant>
+
+namespace kelvaro::server {
+
+struct Call {
+    const HttpRequest& request;
+    Target target;
+    std::string id;  ///< The segment that stood for "*".
+    UserId user = 0; ///< Whose token the request carried, on routes that need one.
+
+    /// Refuses a body that is not such a record.
+    template <class Record>
+    Record body() const
+    {
+        std::optional<Record> record =
+            decode<Record>(request.body.empty() ? "{}" : request.body, Decoding::strict);
+        if (!record)
+            throw Refusal(Status::badRequest, "malformed_request");
+        return std::move(*record);
+    }
+
+    /// Refuses an `id` that is not a number.
+    std::int64_t numericId() const;
+};
+
+/// A reply that has to wait for slow work. `work` runs on another thread and touches only what it owns.
+struct Deferred {
+    std::function<void()> work;
+    std::function<HttpResponse()> finish;
+};
+
+using Reply = std::variant<HttpResponse, Deferred>;
+using Handler = std::function<Reply(const Call&)>;
+
+template <class Record>
+HttpResponse jsonResponse(const Record& record, Status status = Status::ok)
+{
+    return {static_cast<int>(status), "application/json", encode(record)};
+}
+
+inline HttpResponse emptyResponse()
+{
+    return {static_cast<int>(Status::noContent)};
+}
+
+struct Route {
+    /// "*" in the path stands for any one segment.
+    Route(std::string_view verb, std::string_view path);
+    Route(const Endpoint& endpoint) : Route(endpoint.method, endpoint.path) {}
+
+    /// The endpoint's path, followed by an id.
+    static Route withId(const Endpoint& endpoint);
+
+    std::string method;
+    std::vector<std::string> segments;
+};
+
+class Router {
+public:
+    Router(CredentialStore& credentials, Sockets& sockets, Host& host)
+        : credentials_(credentials), sockets_(sockets), host_(host)
+    {
+    }
+
+    void addOpen(Route route, Handler handler);
+    void addSignedIn(Route route, Handler handler);
+
+    void handle(const HttpRequest& request, const Respond& respond);
+
+private:
+    struct Entry {
+        Route route;
+        Handler handler;
+    };
+
+    Reply dispatch(const HttpRequest& request);
+    UserId authenticate(std::string_view authorization);
+    void answer(const std::function<Reply()>& produce, const Respond& respond);
+    Reply attempt(const std::function<Reply()>& produce);
+
+    CredentialStore& credentials_;
+    Sockets& sockets_;
+    Host& host_;
+    std::vector<Entry> entries_;
+    int deferred_ = 0;
+};
+
+} // namespace kelvaro::server

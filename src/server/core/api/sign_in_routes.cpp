@@ -1,0 +1,214 @@
+#include "rules/forms.h"
+#include "rules/text.h"
+#include "server/core/api/context.h"
+#include "server/core/api/passwords.h"
+#include "server/core/api/validation.h"
+#include "server/core/support/throttle.h"
+
+#include <algorithm>
+
+namespace kelvaro::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto oneTimePasswordLifetime = 1h;
+
+/// Counts by account and address together first, so that a stranger's guesses do not lock the owner out.
+class LoginGuard {
+public:
+    /// Counts the attempt before its outcome is known, or many at once would all get through.
+    void admit(UserId user, const std::string& peer, Instant now)
+    {
+        const auto keys = keysOf(user, peer);
+        for (std::size_t at = 0; at < keys.size(); ++at) {
+            if (throttles_[at].exhausted(keys[at], now))
+                throw Refusal(Status::tooManyRequests, "too_many_attempts");
+        }
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            throttles_[at].count(keys[at], now);
+    }
+
+    void succeeded(UserId user, const std::string& peer)
+    {
+        const auto keys = keysOf(user, peer);
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            throttles_[at].forgive(keys[at]);
+    }
+
+private:
+    static std::array<std::string, 3> keysOf(UserId user, const std::string& peer)
+    {
+        return {std::to_string(user) + " " + peer, std::to_string(user), peer};
+    }
+
+    std::array<Throttle, 3> throttles_{{{10, 5min}, {100, 5min}, {300, 5min}}};
+};
+
+struct ReminderGuard {
+    Throttle byAccount{3, 1h};
+    Throttle byPeer{30, 1h};
+};
+
+Refusal authenticationFailed()
+{
+    return {Status::unauthorised, errorCodes::authenticationFailed};
+}
+
+HttpResponse signIn(Context& context, UserId user)
+{
+    const SessionReply session{context.storage.credentials.openSession(user)};
+    context.lobby.displace(user);
+    return jsonResponse(session);
+}
+
+void requireUnused(AccountStore& accounts, const UserProfile& profile)
+{
+    if (accounts.idOfName(profile.username))
+        throw Refusal::invalid("username", fieldMessages::nameTakenAtSignUp, profile.username);
+    if (profile.email && accounts.idOfEmail(*profile.email))
+        throw Refusal::invalid("email", fieldMessages::emailUsed, *profile.email);
+}
+
+Reply signUp(Context& context, const Call& call)
+{
+    const auto form = call.body<SignUpRequest>();
+    Storage& storage = context.storage;
+    UserProfile profile{.username = validUsername(form.username)};
+    const std::string password = validPassword(form.password);
+    if (form.email && !form.email->empty())
+        profile.email = validEmail(*form.email);
+    const bool premium = storage.accounts.isGrantedPremium(profile.username);
+    profile.avatar = validAvatar(form.avatarId, premium ? AvatarElements::all : AvatarElements::free);
+    profile.country = validLocaleCountry(form.country);
+    requireUnused(storage.accounts, profile);
+
+    return afterHashing(password, context.settings.hashCost, [&storage, profile](const std::string& hash) {
+        requireUnused(storage.accounts, profile); // someone may have been quicker
+        SessionReply session;
+        storage.database.transaction([&] {
+            const UserId user = storage.accounts.create(profile);
+            storage.credentials.setPasswordHash(user, hash);
+            session.token = storage.credentials.openSession(user);
+        });
+        return jsonResponse(session, Status::created);
+    });
+}
+
+/// The person's name as far as the rules for user names allow, numbered when too short or taken.
+std::string usernameFor(AccountStore& accounts, const std::string& personName)
+{
+    constexpr std::size_t numberedLength = 15;
+    constexpr int firstNumber = 1000; // long enough to fill up the shortest stem
+
+    std::string stem = lowerAscii(SimplifySpecialChar(replaceAll(personName, " ", "_")));
+    std::erase_if(stem, [](char c) { return (c < 'a' || c > 'z') && (c < '0' || c > '9') && c != '_'; });
+    stem = capitalised(stem.find_first_not_of('_') == std::string::npos ? "player" : stem);
+
+    std::string name = stem;
+    for (int number = firstNumber; checkUsername(name) || accounts.idOfName(name); ++number) {
+        const std::string digits = std::to_string(number);
+        name = stem.substr(0, numberedLength - digits.size() - 1) + "_" + digits;
+    }
+    return name;
+}
+
+HttpResponse socialLogin(Context& context, const std::string& token, const std::string& country)
+{
+    Storage& storage = context.storage;
+    const std::optional<SocialPerson> person = storage.social.ownerOf(token);
+    if (!person)
+        throw authenticationFailed();
+    if (const std::optional<UserId> user = storage.accounts.idOfSocial(person->id))
+        return signIn(context, *user);
+
+    const UserProfile profile{.username = usernameFor(storage.accounts, person->name),
+                              .avatar = storage.social.pictureAddress(person->id),
+                              .country = validLocaleCountry(country),
+                              .facebookId = person->id};
+    UserId user = 0;
+    storage.database.transaction([&] { user = storage.accounts.create(profile); });
+    return signIn(context, user);
+}
+
+Reply login(Context& context, LoginGuard& guard, const Call& call)
+{
+    const auto form = call.body<LoginRequest>();
+    if (form.facebookToken)
+        return socialLogin(context, *form.facebookToken, form.country.value_or(""));
+    if (!form.username || !form.password)
+        throw Refusal::invalid(form.username ? "password" : "username", "missing");
+
+    CredentialStore& credentials = context.storage.credentials;
+    const UserId user = context.storage.accounts.idOfName(*form.username).value_or(0);
+    guard.admit(user, call.request.peer, context.host.now());
+    const auto succeed = [&context, &guard, user, peer = call.request.peer] {
+        guard.succeeded(user, peer);
+        return signIn(context, user);
+    };
+    if (credentials.spendOneTimePassword(user, *form.password))
+        return succeed();
+    const std::optional<std::string> hash = credentials.passwordHash(user);
+    if (!hash)
+        throw authenticationFailed();
+    return afterChecking(*form.password, *hash, [&credentials, user, hash, succeed](bool matches) {
+        if (!matches || credentials.passwordHash(user) != hash)
+            throw authenticationFailed();
+        return succeed();
+    });
+}
+
+/// The forms let other words stand around an address; a mail program would take them for more recipients.
+std::string recipientIn(const std::string& email)
+{
+    const std::vector<std::string> words = split(email, " ,;:<>()[]\"\\|/");
+    const auto found = std::ranges::find_if(words, looksLikeEmail);
+    return found == words.end() ? std::string() : *found;
+}
+
+Mail reminder(const UserProfile& profile, const std::string& password)
+{
+    return {.to = recipientIn(profile.email.value_or("")),
+            .subject = "Your Kelvaro password",
+            .body =
+                "Hello " + profile.username +
+                ",\n\nYou can log in to Kelvaro once, within the next hour, with:\n\n" +
+                "User name: " + profile.username + "\nPassword: " + password +
+                "\n\nThen choose a new password in your profile. If you did not ask for this mail, there is\n"
+                "nothing to do: your own password still works.\n"};
+}
+
+Reply remind(Context& context, ReminderGuard& guard, const Call& call)
+{
+    const std::string email = validEmail(call.body<EmailRequest>().email);
+    const std::optional<UserId> user = context.storage.accounts.idOfEmail(email);
+    const std::string account = std::to_string(user.value_or(0));
+    const Instant now = context.host.now();
+    if (guard.byPeer.exhausted(call.request.peer, now) || guard.byAccount.exhausted(account, now))
+        throw Refusal(Status::tooManyRequests, "too_many_attempts");
+    guard.byPeer.count(call.request.peer, now);
+    if (!user)
+        throw Refusal::notFound();
+    guard.byAccount.count(account, now);
+
+    const std::string password =
+        context.storage.credentials.issueOneTimePassword(*user, oneTimePasswordLifetime);
+    context.host.sendMail(reminder(context.storage.accounts.profile(*user), password));
+    return emptyResponse();
+}
+
+} // namespace
+
+void addSignInRoutes(Router& router, Context& context)
+{
+    router.addOpen(endpoints::signUp, with(context, signUp));
+    router.addOpen(endpoints::login, [&context, guard = std::make_shared<LoginGuard>()](const Call& call) {
+        return login(context, *guard, call);
+    });
+    router.addOpen(endpoints::forgetPassword,
+                   [&context, guard = std::make_shared<ReminderGuard>()](const Call& call) {
+                       return remind(context, *guard, call);
+                   });
+}
+
+} // namespace kelvaro::server

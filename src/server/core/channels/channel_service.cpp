@@ -1,0 +1,195 @@
+#include "server/core/channels/channel_service.h"
+
+#include "server/core/support/secrets.h"
+#include "server/core/support/target.h"
+
+namespace kelvaro::server {
+namespace {
+
+using Role = Connection::Role;
+
+constexpr std::chrono::seconds activityTimeout{120};
+constexpr int messagesPerSecond = 20;
+constexpr std::size_t longestChannelName = 164;
+constexpr std::string_view unsubscribeEvent = "pusher:unsubscribe";
+
+/// The protocol's socket ids are two numbers with a dot between them.
+std::string publicId(SocketId socket)
+{
+    return "1." + std::to_string(socket);
+}
+
+bool isChannelName(std::string_view name)
+{
+    constexpr std::string_view allowed =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-=@,.;";
+    return name.size() <= longestChannelName && name.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+GameVersion judgeVersion(std::string_view version)
+{
+    const auto major = [](std::string_view text) { return parseWholeNumber(text.substr(0, text.find('.'))); };
+    return major(version) < major(APP_VERSION) ? GameVersion::outdated : GameVersion::current;
+}
+
+/// A presence channel has one member, its owner.
+std::string presenceMembers(const std::string& identity)
+{
+    const std::string id = encode(identity);
+    return R"({"presence":{"count":1,"ids":[)" + id + R"(],"hash":{)" + id + ":{}}}}";
+}
+
+} // namespace
+
+ChannelService::ChannelService(const Settings& settings, Host& host, CredentialStore& credentials,
+                               Sockets& sockets, Presence& presence, Lobby& lobby, Duels& duels)
+    : settings_(settings), host_(host), credentials_(credentials), sockets_(sockets), presence_(presence),
+      lobby_(lobby), duels_(duels)
+{
+}
+
+void ChannelService::opened(SocketId socket, std::string_view target)
+{
+    Connection& connection = sockets_.add(socket);
+    const Target address(target);
+    if (address.segments != std::vector<std::string>{"app", settings_.channelKey}) {
+        connection.role = Role::stranger;
+        sockets_.sendError(socket, ChannelCode::unknownKey, "Application does not exist");
+    } else if (parseWholeNumber(address.parameter("protocol")) != channelProtocolVersion) {
+        connection.role = Role::stranger;
+        sockets_.sendError(socket, ChannelCode::unsupportedProtocol, "Unsupported protocol version");
+    } else {
+        sockets_.send(socket, events::connectionEstablished, {publicId(socket), activityTimeout});
+    }
+}
+
+void ChannelService::received(SocketId socket, std::string_view text)
+{
+    Connection* connection = sockets_.find(socket);
+    if (connection == nullptr || connection->role == Role::stranger)
+        return;
+    if (!isWithinRate(*connection))
+        return sockets_.sendError(socket, ChannelCode::tooManyEvents, "Too many events");
+
+    const std::optional<ChannelFrame> frame = decodeFrame(text);
+    if (!frame)
+        sockets_.sendError(socket, ChannelCode::malformed, "Not an event");
+    else if (frame->event == events::ping.name)
+        sockets_.send(socket, events::pong);
+    else if (frame->event == events::subscribe.name)
+        subscribe(socket, *connection, *frame);
+    else if (frame->event == unsubscribeEvent)
+        unsubscribe(socket, *connection, *frame);
+    else if (frame->event != events::pong.name)
+        clientEvent(socket, *connection, *frame);
+}
+
+void ChannelService::closed(SocketId socket)
+{
+    if (const Connection* connection = sockets_.find(socket)) {
+        const Role role = connection->role;
+        const UserId user = connection->user;
+        sockets_.forget(socket);
+        depart(socket, role, user);
+    }
+}
+
+bool ChannelService::isWithinRate(Connection& connection) const
+{
+    const Instant second = std::chrono::floor<std::chrono::seconds>(host_.now());
+    if (std::exchange(connection.secondBegan, second) != second)
+        connection.messagesThisSecond = 0;
+    return ++connection.messagesThisSecond <= messagesPerSecond;
+}
+
+void ChannelService::subscribe(SocketId socket, Connection& connection, const ChannelFrame& frame)
+{
+    const auto request = decode<SubscribeRequest>(frame.data, Decoding::strict);
+    if (!request || !isChannelName(request->channel))
+        return sockets_.sendError(socket, ChannelCode::malformed, "Not a subscription");
+    const std::string signature = sign(settings_.channelSecret, request->textToSign(publicId(socket)));
+    if (!sameSecret(request->auth, settings_.channelKey + ":" + signature))
+        return sockets_.sendError(socket, ChannelCode::unauthorised, "Invalid signature");
+
+    const bool rejoins = connection.role == Role::presence && connection.channel == request->channel;
+    if (connection.role != Role::newcomer && !rejoins)
+        sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
+    else if (const auto presence = PresenceChannel::parse(request->channel))
+        joinPresence(socket, connection, *request, *presence);
+    else if (const auto duel = DuelChannel::parse(request->channel))
+        joinDuel(socket, connection, *request, *duel);
+    else
+        sockets_.sendError(socket, ChannelCode::unauthorised, "No such channel");
+}
+
+void ChannelService::joinPresence(SocketId socket, Connection& connection, const SubscribeRequest& request,
+                                  const PresenceChannel& channel)
+{
+    const auto identity = decode<PresenceIdentity>(request.channel_data.value_or(""));
+    if (!identity)
+        return sockets_.sendError(socket, ChannelCode::malformed, "No channel data");
+
+    // Not the token in the channel's name: a game that rejoins its last channel may have signed in anew.
+    const std::optional<UserId> user = credentials_.ownerOf(identity->user_id);
+    if (connection.role == Role::presence && user != connection.user)
+        return sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
+    connection.channel = request.channel;
+    sockets_.sendEncoded(socket, events::subscriptionSucceeded.name, presenceMembers(identity->user_id));
+    if (!user) {
+        sockets_.send(socket, events::clientDisconnected);
+        return sockets_.setAside(socket, Role::stranger);
+    }
+    connection.admit(Role::presence, *user);
+    presence_.attach(*user, socket, judgeVersion(channel.version));
+    lobby_.playerArrived(*user);
+}
+
+void ChannelService::joinDuel(SocketId socket, Connection& connection, const SubscribeRequest& request,
+                              const DuelChannel& channel)
+{
+    const std::optional<UserId> user = duels_.awaitedOn(channel);
+    if (!user)
+        return sockets_.sendError(socket, ChannelCode::unauthorised, "No such channel");
+    connection.channel = request.channel;
+    connection.admit(Role::duellist, *user);
+    sockets_.send(socket, events::subscriptionSucceeded);
+    duels_.join(*user, socket);
+}
+
+void ChannelService::unsubscribe(SocketId socket, const Connection& connection, const ChannelFrame& frame)
+{
+    const auto request = decode<SubscribeRequest>(frame.data);
+    if (!request || connection.role == Role::newcomer || request->channel != connection.channel)
+        return;
+    const Role role = connection.role;
+    const UserId user = connection.user;
+    sockets_.setAside(socket, Role::newcomer);
+    depart(socket, role, user);
+}
+
+void ChannelService::clientEvent(SocketId socket, const Connection& connection, const ChannelFrame& frame)
+{
+    if (connection.role != Role::duellist || frame.channel != connection.channel)
+        return sockets_.sendError(socket, ChannelCode::unauthorised, "Client events go to one's own duel");
+    if (frame.event == events::pauseApp.name)
+        return duels_.pause(connection.user);
+
+    const auto answer =
+        frame.event == events::gameAnswer.name ? decode<GameAnswer>(frame.data) : std::nullopt;
+    if (!answer || answer->index < 0 || answer->index >= questionsPerDuel)
+        return sockets_.sendError(socket, ChannelCode::malformed, "Not an answer");
+    duels_.answer(connection.user, *answer);
+}
+
+void ChannelService::depart(SocketId socket, Role role, UserId user)
+{
+    if (role == Role::duellist) {
+        duels_.leave(user);
+    } else if (role == Role::presence) {
+        presence_.detach(user, socket);
+        if (!presence_.isOnline(user))
+            lobby_.playerWentOffline(user);
+    }
+}
+
+} // namespace kelvaro::server

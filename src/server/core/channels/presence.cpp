@@ -1,0 +1,145 @@
+#include "server/core/channels/presence.h"
+
+namespace kelvaro::server {
+namespace {
+
+constexpr std::size_t socketsPerPlayer = 4;
+
+} // namespace
+
+void Presence::attach(UserId user, SocketId socket, GameVersion version)
+{
+    const UserProfile profile = wholeProfile(user);
+    Player& player = players_[user];
+    std::erase(player.sockets, socket);
+    player.sockets.push_back(socket);
+    if (player.sockets.size() > socketsPerPlayer) {
+        sockets_.setAside(player.sockets.front(), Connection::Role::stranger);
+        player.sockets.erase(player.sockets.begin());
+    }
+    player.chosen = profile.state;
+    player.version = version;
+    watchLock(player, profile);
+
+    sockets_.send(socket, events::userInfo, profile);
+    if (version == GameVersion::outdated)
+        sockets_.send(socket, events::invalidClientVersion);
+    settle(user);
+}
+
+void Presence::detach(UserId user, SocketId socket)
+{
+    if (const auto found = players_.find(user); found != players_.end()) {
+        std::erase(found->second.sockets, socket);
+        settle(user);
+    }
+}
+
+void Presence::signOut(UserId user)
+{
+    if (!send(user, events::clientDisconnected))
+        return;
+    for (const SocketId socket : std::exchange(players_.at(user).sockets, {}))
+        sockets_.setAside(socket, Connection::Role::stranger);
+    settle(user);
+}
+
+bool Presence::isOnline(UserId user) const
+{
+    const auto found = players_.find(user);
+    return found != players_.end() && !found->second.sockets.empty();
+}
+
+bool Presence::isOutdated(UserId user) const
+{
+    return isOnline(user) && players_.at(user).version == GameVersion::outdated;
+}
+
+PresenceState Presence::stateOf(UserId user) const
+{
+    if (!isOnline(user))
+        return PresenceState::offline;
+    const Player& player = players_.at(user);
+    if (player.activity == Activity::idle || player.chosen == PresenceState::busy)
+        return player.chosen;
+    return player.activity == Activity::searching ? PresenceState::waiting : PresenceState::busy;
+}
+
+void Presence::setActivity(UserId user, Activity activity)
+{
+    players_[user].activity = activity;
+    settle(user);
+}
+
+void Presence::setChosenState(UserId user, PresenceState state)
+{
+    players_[user].chosen = state;
+    settle(user);
+}
+
+void Presence::sendProfile(UserId user)
+{
+    if (!isOnline(user) || players_.at(user).activity == Activity::duelling)
+        return;
+    const UserProfile profile = wholeProfile(user);
+    watchLock(players_.at(user), profile);
+    send(user, events::userInfo, profile);
+}
+
+UserProfile Presence::wholeProfile(UserId user)
+{
+    UserProfile profile = storage_.accounts.profile(user);
+    for (const Friendship& friendship : storage_.friends.friendsOf(user))
+        profile.friends.push_back(friendRecord(user, friendship));
+    return profile;
+}
+
+FriendRecord Presence::friendRecord(UserId user, Friendship friendship)
+{
+    const PlayerCard card = storage_.accounts.card(friendship.id);
+    const HeadToHead duels = storage_.tallies.headToHead(friendship.id, user);
+    return {.id = card.id,
+            .username = card.username,
+            .avatar = card.avatar,
+            .facebookId = friendship.social ? card.socialId : std::nullopt,
+            .state = stateOf(card.id),
+            .isBlocked = card.locked && !storage_.friends.hasHelped(card.id, user),
+            .statistics = {card.standing.division},
+            .nbGames = duels.nbGames,
+            .nbWins = duels.nbWins,
+            .nbDraws = duels.nbDraws};
+}
+
+bool Presence::sendEncoded(UserId user, std::string_view event, const std::string& data)
+{
+    if (!isOnline(user))
+        return false;
+    for (const SocketId socket : players_.at(user).sockets)
+        sockets_.sendEncoded(socket, event, data);
+    return true;
+}
+
+void Presence::watchLock(Player& player, const UserProfile& profile)
+{
+    player.unlocking.cancel();
+    if (profile.isDivisionLocked() && profile.unblockedIn)
+        player.unlocking =
+            timers_.after(*profile.unblockedIn, [this, user = profile.id] { sendProfile(user); });
+}
+
+/// Announces a new state, and forgets a player of whom there is nothing left to know.
+void Presence::settle(UserId user)
+{
+    const PresenceState state = stateOf(user);
+    Player& player = players_.at(user);
+    const bool changed = std::exchange(player.announced, state) != state;
+    if (player.sockets.empty() && player.activity == Activity::idle)
+        players_.erase(user);
+    if (!changed)
+        return;
+    const std::string change = encode(FriendStateChange{user, state});
+    for (const Friendship& friendship : storage_.friends.friendsOf(user))
+        sendEncoded(friendship.id, events::clientStateChanged.name, change);
+}
+
+} // namespace kelvaro::server

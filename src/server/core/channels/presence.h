@@ -1,0 +1,73 @@
+// Who is online and doing what, and the events that go to their presence channels.
+#pragma once
+
+#include "rules/events.h"
+#include "server/core/channels/sockets.h"
+#include "server/core/storage/storage.h"
+
+namespace kelvaro::server {
+
+enum class Activity { idle, searching, duelling };
+enum class GameVersion { current, outdated };
+
+/// A player may hold a few presence sockets, since after a reconnection the server cannot tell at once that
+/// the old one is dead. Each of them gets every event, and the player is online until the last has closed.
+class Presence {
+public:
+    Presence(Storage& storage, Sockets& sockets, Timers& timers)
+        : storage_(storage), sockets_(sockets), timers_(timers)
+    {
+    }
+
+    /// Sends that socket the profile.
+    void attach(UserId user, SocketId socket, GameVersion version);
+    void detach(UserId user, SocketId socket);
+
+    /// Tells every socket of the player that its session is over, and detaches them.
+    void signOut(UserId user);
+
+    bool isOnline(UserId user) const;
+    bool isOutdated(UserId user) const;
+    PresenceState stateOf(UserId user) const;
+
+    /// These two tell the player's friends when their state changes by it.
+    void setActivity(UserId user, Activity activity);
+    void setChosenState(UserId user, PresenceState state);
+
+    /// Whether the player was online to get it.
+    template <class Data>
+    bool send(UserId user, ChannelEvent<Data> event, const Data& data = {})
+    {
+        return isOnline(user) && sendEncoded(user, event.name, encode(data));
+    }
+
+    /// Does nothing during a duel, whose screen would write over it; every duel ends with a profile.
+    void sendProfile(UserId user);
+
+    /// The stored profile with its friends.
+    UserProfile wholeProfile(UserId user);
+
+    /// Its wins are the friend's.
+    FriendRecord friendRecord(UserId user, Friendship friendship);
+
+private:
+    struct Player {
+        std::vector<SocketId> sockets; ///< Oldest first.
+        Activity activity = Activity::idle;
+        PresenceState chosen = PresenceState::available;
+        PresenceState announced = PresenceState::offline;
+        GameVersion version = GameVersion::current;
+        Timer unlocking;
+    };
+
+    bool sendEncoded(UserId user, std::string_view event, const std::string& data);
+    void watchLock(Player& player, const UserProfile& profile);
+    void settle(UserId user);
+
+    Storage& storage_;
+    Sockets& sockets_;
+    Timers& timers_;
+    std::unordered_map<UserId, Player> players_; ///< Those online, or still in a duel.
+};
+
+} // namespace kelvaro::server

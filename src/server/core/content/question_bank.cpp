@@ -1,0 +1,95 @@
+#include "server/core/content/question_bank.h"
+
+#include "rules/json.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace kelvaro::server {
+
+struct QuestionBank::File {
+    double version = 0;
+    std::vector<Entry> questions;
+
+    void members(JsonValue& json)
+    {
+        json("version", version);
+        json("questions", questions);
+    }
+};
+
+void QuestionBank::Entry::members(JsonValue& json)
+{
+    json("id", id);
+    json("type", type);
+    json("question", question);
+    json("answers", answers);
+    json("tips", tips);
+    json("country", country);
+    json("difficulty", difficulty, 0, hardestDifficulty);
+}
+
+QuestionRecord QuestionBank::Entry::record(const std::string& publicUrl) const
+{
+    QuestionRecord record{.id = id, .type = type, .question = question};
+    if (type == Category::photos)
+        record.question = publicUrl + std::string(photosPath) + question.substr(question.rfind('/') + 1);
+    std::ranges::copy(answers, record.answers.values.begin());
+    if (tips && !tips->empty())
+        record.tips = tips;
+    return record;
+}
+
+QuestionBank::QuestionBank(std::string_view json)
+{
+    std::optional<File> file = decode<File>(json, Decoding::strict);
+    if (!file)
+        throw std::runtime_error("the question bank cannot be read");
+    version_ = file->version;
+    for (Entry& entry : file->questions) {
+        if (entry.type == Category::unknown || entry.answers.size() != answersPerQuestion ||
+            !entry.id.number() || !ids_.insert(entry.id).second)
+            throw std::runtime_error("question " + entry.id.text() + " of the bank is faulty");
+        byCategory_.at(static_cast<std::size_t>(entry.type)).push_back(std::move(entry));
+    }
+    if (std::ranges::any_of(byCategory_, [](const auto& entries) { return entries.size() < largestDraw; }))
+        throw std::runtime_error("the question bank has too few questions in some category");
+}
+
+std::vector<QuestionRecord> QuestionBank::draw(const QuestionWishes& wishes, Random& random,
+                                               const std::string& publicUrl) const
+{
+    std::vector<const Entry*> drawn;
+    std::vector<QuestionRecord> questions;
+    for (int round = 0; round < wishes.count; ++round) {
+        drawn.push_back(&drawOne(wishes, drawn, random));
+        questions.push_back(drawn.back()->record(publicUrl));
+    }
+    return questions;
+}
+
+const QuestionBank::Entry& QuestionBank::drawOne(const QuestionWishes& wishes,
+                                                 const std::vector<const Entry*>& drawn, Random& random) const
+{
+    constexpr int repeatedCountry = 1'000'000;
+
+    std::vector<const Entry*> fittest;
+    int leastMisfit = std::numeric_limits<int>::max();
+    for (const Entry& entry : byCategory_.at(static_cast<std::size_t>(random.pick(wishes.categories)))) {
+        int misfit = std::max({0, wishes.easiest - entry.difficulty, entry.difficulty - wishes.hardest});
+        if (misfit > leastMisfit || std::ranges::find(drawn, &entry) != drawn.end())
+            continue;
+        if (std::ranges::find(drawn, entry.country, &Entry::country) != drawn.end())
+            misfit += repeatedCountry;
+        if (misfit < leastMisfit) {
+            leastMisfit = misfit;
+            fittest.clear();
+        }
+        if (misfit == leastMisfit)
+            fittest.push_back(&entry);
+    }
+    return *random.pick(fittest);
+}
+
+} // namespace kelvaro::server

@@ -1,0 +1,103 @@
+#include "server/core/core.h"
+
+#include "server/core/api/context.h"
+#include "server/core/channels/channel_service.h"
+#include "server/core/support/files.h"
+#include "server/core/support/secrets.h"
+
+#include <stdexcept>
+
+namespace kelvaro::server {
+
+std::shared_ptr<const QuestionBank> loadQuestionBank(const std::string& assetsFolder)
+{
+    const std::string path = assetsFolder + "/server/questions.json";
+    const std::optional<std::string> json = readFile(path);
+    if (!json)
+        throw std::runtime_error("cannot read " + path);
+    return std::make_shared<const QuestionBank>(*json);
+}
+
+struct Core::Services {
+    Services(Settings given, Host& runner) : settings(std::move(given)), host(runner) {}
+
+    /// A failure of storage ends one socket's turn, not the server.
+    template <class Action>
+    void shielded(Action action)
+    {
+        try {
+            action();
+        } catch (const std::exception& failure) {
+            host.log(failure.what());
+        }
+    }
+
+    Settings settings;
+    Host& host;
+    Random random{settings.seed};
+    Timers timers{host};
+    Storage storage{settings, host};
+    QuestionSource questions{settings, storage.tallies, random};
+    Sockets sockets{host, timers};
+    Presence presence{storage, sockets, timers};
+    DuelMaker maker{storage, questions, random, host};
+    Duels duels{storage, maker, presence, sockets, timers, host};
+    Lobby lobby{storage, presence, duels, timers};
+    ChannelService channels{settings, host, storage.credentials, sockets, presence, lobby, duels};
+    Context context{settings, host, storage, questions, presence, duels, lobby};
+    Router router{storage.credentials, sockets, host};
+};
+
+Core::Core(Settings settings, Host& host) : services_(std::make_unique<Services>(std::move(settings), host))
+{
+    prepareSecrets();
+    for (const auto addRoutes : {addSignInRoutes, addProfileRoutes, addFriendRoutes, addGiftRoutes,
+                                 addLadderRoutes, addGameRoutes, addFileRoutes, addExperimentRoutes})
+        addRoutes(services_->router, services_->context);
+    if (services_->settings.socialStandIn)
+        addSocialRoutes(services_->router, services_->context);
+}
+
+Core::~Core() = default;
+
+void Core::handleRequest(const HttpRequest& request, const Respond& respond)
+{
+    services_->router.handle(request, respond);
+}
+
+void Core::socketOpened(SocketId socket, std::string_view target)
+{
+    services_->channels.opened(socket, target);
+}
+
+void Core::textReceived(SocketId socket, std::string_view text)
+{
+    services_->shielded([&] { services_->channels.received(socket, text); });
+}
+
+void Core::socketClosed(SocketId socket)
+{
+    services_->shielded([&] { services_->channels.closed(socket); });
+}
+
+void Core::wake()
+{
+    services_->timers.runDue();
+}
+
+std::optional<UserProfile> Core::profileOf(std::string_view username)
+{
+    const std::optional<UserId> user = services_->storage.accounts.idOfName(username);
+    return user ? std::optional(services_->presence.wholeProfile(*user)) : std::nullopt;
+}
+
+void Core::editProfile(std::string_view username, const std::function<void(UserProfile&)>& edit)
+{
+    AccountStore& accounts = services_->storage.accounts;
+    UserProfile profile = accounts.profile(accounts.idOfName(username).value());
+    edit(profile);
+    accounts.save(profile);
+    services_->presence.sendProfile(profile.id);
+}
+
+} // namespace kelvaro::server

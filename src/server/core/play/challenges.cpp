@@ -1,0 +1,109 @@
+#include "server/core/play/challenges.h"
+
+#include <algorithm>
+
+namespace kelvaro::server {
+namespace {
+
+constexpr std::chrono::seconds requestLifetime{60};
+
+} // namespace
+
+ChallengeId Challenges::challenge(UserId sender, UserId target)
+{
+    if (isChallenging(sender, target))
+        return ChallengeId(bySender_.at(sender).id);
+    withdraw(sender);
+
+    if (isChallenging(target, sender)) {
+        ChallengeId accepted(bySender_.at(target).id);
+        bySender_.erase(target);
+        duels_.start({.kind = DuelKind::friendly, .players = {target, sender}, .challenge = accepted});
+        return accepted;
+    }
+
+    const std::int64_t id = storage_.nextId();
+    Request& request = bySender_[sender];
+    request = {id, sender, target, false, timers_.after(requestLifetime, [this, sender] { expire(sender); })};
+    deliver(request);
+    return ChallengeId(id);
+}
+
+bool Challenges::isChallenging(UserId sender, UserId target) const
+{
+    const auto found = bySender_.find(sender);
+    return found != bySender_.end() && found->second.target == target;
+}
+
+bool Challenges::remove(UserId user, const ChallengeId& id)
+{
+    const auto found = std::ranges::find_if(
+        bySender_, [number = id.number()](const auto& entry) { return entry.second.id == number; });
+    if (found == bySender_.end())
+        return true;
+    const Request& request = found->second;
+    if (user == request.sender)
+        tellTarget(request, CancelReason::cancelled);
+    else if (user == request.target)
+        presence_.send(request.sender, events::gameRequestCancelled, {CancelReason::declined});
+    else
+        return false;
+    bySender_.erase(found);
+    return true;
+}
+
+void Challenges::withdraw(UserId sender)
+{
+    if (const auto found = bySender_.find(sender); found != bySender_.end()) {
+        tellTarget(found->second, CancelReason::cancelled);
+        bySender_.erase(found);
+    }
+}
+
+void Challenges::catchUp(UserId user)
+{
+    for (Request* request : invitationsOf(user)) {
+        if (!request->delivered)
+            deliver(*request);
+    }
+}
+
+void Challenges::deliver(Request& request)
+{
+    const PlayerCard sender = storage_.accounts.card(request.sender);
+    request.delivered = presence_.send(request.target, events::gameRequest,
+                                       {ChallengeId(request.id),
+                                        {sender.id, sender.username, sender.avatar},
+                                        storage_.tallies.headToHead(request.sender, request.target).nbGames});
+}
+
+void Challenges::expire(UserId sender)
+{
+    presence_.send(sender, events::gameRequestCancelled, {CancelReason::timeout});
+    tellTarget(bySender_.at(sender), CancelReason::timeout);
+    bySender_.erase(sender);
+}
+
+/// The event names no request, so the game takes it for the end of whatever it is showing or waiting for.
+void Challenges::tellTarget(const Request& request, CancelReason reason)
+{
+    const Duel* duel = duels_.duelOf(request.target);
+    const bool hasOwnUnderWay =
+        bySender_.contains(request.target) || (duel != nullptr && duel->kind == DuelKind::friendly);
+    if (request.delivered && !hasOwnUnderWay && invitationsOf(request.target).back() == &request)
+        presence_.send(request.target, events::gameRequestCancelled, {reason});
+}
+
+/// Oldest first.
+std::vector<Challenges::Request*> Challenges::invitationsOf(UserId target)
+{
+    std::vector<Request*> invitations;
+    for (auto& [sender, request] : bySender_) {
+        if (request.target == target)
+            invitations.push_back(&request);
+    }
+    std::ranges::sort(invitations, {}, &Request::id);
+    return invitations;
+}
+
+} // namespace kelvaro::server

@@ -1,0 +1,59 @@
+// Runs the duels: seats their players, relays and scores answers, notices who leaves and has the outcome
+// booked.
+#pragma once
+
+#include "server/core/channels/presence.h"
+#include "server/core/play/duel_maker.h"
+
+namespace kelvaro::server {
+
+/// A player holds at most one seat. Calls about a player who holds none do nothing.
+class Duels {
+public:
+    Duels(Storage& storage, DuelMaker& maker, Presence& presence, Sockets& sockets, Timers& timers,
+          Host& host);
+
+    /// Sends the players, who hold no seat, "game_created", or "game_creation_failed" when storage fails.
+    void start(const Pairing& pairing);
+
+    /// The duel in which the player holds a seat, over or not.
+    const Duel* duelOf(UserId user) const;
+
+    /// Whose seat that channel is, provided that they have not joined it yet.
+    std::optional<UserId> awaitedOn(const DuelChannel& channel) const;
+    void join(UserId user, SocketId socket);
+
+    /// `answer.index` names a round of the duel.
+    void answer(UserId user, const GameAnswer& answer);
+    void pause(UserId user);
+
+    /// Gives up the seat, and with it the duel unless that is over. Closes the seat's socket and sends the
+    /// player their profile.
+    void leave(UserId user);
+
+    void dressComputer(UserId user, const BotReport& dress);
+
+    /// Tells a player who is back online what they missed.
+    void catchUp(UserId user);
+
+private:
+    Duel* find(UserId user);
+    void relay(const Duel& duel, Side from, const RoundAnswer& answer);
+    void watch(Duel& duel);
+    void joiningTimeIsUp(Duel& duel);
+    void forfeit(Duel& duel, Side leaver);
+    void book(const Duel& duel, std::optional<Side> leaver);
+    void finish(Duel& duel);
+    void dissolve(Duel& duel);
+
+    Storage& storage_;
+    DuelMaker& maker_;
+    Presence& presence_;
+    Sockets& sockets_;
+    Timers& timers_;
+    Host& host_;
+    std::map<DuelId, Duel> duels_;
+    std::unordered_map<UserId, Duel*> seated_;
+};
+
+} // namespace kelvaro::server

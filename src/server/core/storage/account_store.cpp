@@ -1,0 +1,188 @@
+#include "server/core/storage/account_store.h"
+
+#include "rules/json.h"
+#include "rules/text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelvaro::server {
+namespace {
+
+void requireRow(Rows& rows, UserId id)
+{
+    if (!rows.next())
+        throw std::runtime_error("there is no account " + std::to_string(id));
+}
+
+template <class Record>
+Record decodeColumn(const Rows& rows, int column)
+{
+    // Carrying on with defaults would write them over the player's history at the next save.
+    std::optional<Record> record = decode<Record>(rows.text(column));
+    if (!record)
+        throw std::runtime_error("an account holds JSON that cannot be read");
+    return std::move(*record);
+}
+
+void refillLives(UserProfile& profile, Duration sinceLastLife)
+{
+    profile.nextLifeRate = lifeInterval;
+    if (profile.nbLives == unlimitedLives)
+        return;
+    sinceLastLife = std::max(sinceLastLife, Duration::zero());
+    profile.nbLives = static_cast<int>(
+        std::min<std::int64_t>(profile.nbLives + sinceLastLife / lifeInterval, profile.maxLives()));
+    if (profile.nbLives < profile.maxLives())
+        profile.nextLifeIn = lifeInterval - sinceLastLife % lifeInterval;
+}
+
+Duration sinceLastLife(const UserProfile& profile)
+{
+    const bool counting = profile.nbLives < profile.maxLives() && profile.nextLifeIn > Duration::zero();
+    return counting ? lifeInterval - profile.nextLifeIn : Duration::zero();
+}
+
+bool isLocked(bool premium, int helpsNeeded, Duration wait)
+{
+    return !premium && helpsNeeded > 0 && wait > Duration::zero();
+}
+
+void applyLock(UserProfile& profile, int helpsNeeded, Duration wait)
+{
+    const bool locked = isLocked(profile.premium, helpsNeeded, wait);
+    profile.nbHelpNeeded = locked ? helpsNeeded : 0;
+    profile.unblockedIn = locked ? wait : Duration::zero();
+}
+
+} // namespace
+
+AccountStore::AccountStore(Database& database, const Settings& settings, const Host& host)
+    : database_(database), settings_(settings), host_(host), standings_(database)
+{
+}
+
+bool AccountStore::exists(UserId id)
+{
+    return database_.number("SELECT id FROM accounts WHERE id = ?", id).has_value();
+}
+
+std::optional<UserId> AccountStore::idOfName(std::string_view username)
+{
+    return database_.number("SELECT id FROM accounts WHERE username = ?", username);
+}
+
+std::optional<UserId> AccountStore::idOfEmail(std::string_view email)
+{
+    return database_.number("SELECT id FROM accounts WHERE email = ?", email);
+}
+
+std::optional<UserId> AccountStore::idOfSocial(std::string_view socialId)
+{
+    return database_.number("SELECT id FROM accounts WHERE social_id = ?", socialId);
+}
+
+UserProfile AccountStore::profile(UserId id)
+{
+    Rows row = database_.query(
+        "SELECT username, email, password_hash IS NOT NULL, avatar, country, city, gender, birth_date,"
+        " social_id, appears_busy, premium, lives, lives_at, helps_needed, locked_until, games, statistics"
+        " FROM accounts WHERE id = ?",
+        id);
+    requireRow(row, id);
+    UserProfile profile{
+        .id = id,
+        .username = row.text(0),
+        .email = row.optionalText(1),
+        .hasPassword = row.number(2) != 0,
+        .avatar = avatarFromStored(row.text(3)),
+        .country = row.text(4),
+        .city = row.text(5),
+        .gender = static_cast<Gender>(row.number(6)),
+        .birthDate = row.optionalNumber(7) ? std::optional(row.instant(7)) : std::nullopt,
+        .facebookId = row.optionalText(8),
+        .state = row.number(9) != 0 ? PresenceState::busy : PresenceState::available,
+        .premium = row.number(10) != 0 || isGrantedPremium(row.text(0)),
+        .nbLives = row.smallNumber(11),
+    };
+    const Instant now = host_.now();
+    refillLives(profile, now - row.instant(12));
+    applyLock(profile, row.smallNumber(13), row.instant(14) - now);
+    profile.games = decodeColumn<std::vector<SeasonGameEntry>>(row, 15);
+    profile.statistics = decodeColumn<UserStatistics>(row, 16);
+    profile.statistics.rank = standings_.rankOf(profile.statistics.totalScore);
+    return profile;
+}
+
+PlayerCard AccountStore::card(UserId id)
+{
+    Rows row = database_.query("SELECT username, avatar, social_id, total_score, division, premium,"
+                               " helps_needed, locked_until FROM accounts WHERE id = ?",
+                               id);
+    requireRow(row, id);
+    const bool premium = row.number(5) != 0 || isGrantedPremium(row.text(0));
+    return {.id = id,
+            .username = row.text(0),
+            .avatar = avatarFromStored(row.text(1)),
+            .socialId = row.optionalText(2),
+            .standing = {row.smallNumber(3), row.smallNumber(4)},
+            .locked = isLocked(premium, row.smallNumber(6), row.instant(7) - host_.now())};
+}
+
+UserId AccountStore::create(UserProfile profile)
+{
+    database_.execute("INSERT INTO accounts (username) VALUES (?)", profile.username);
+    database_.afterCommit([this] { standings_.add({}); });
+    profile.id = database_.lastInsertedId();
+    profile.premium = isGrantedPremium(profile.username);
+    profile.nbLives = profile.maxLives();
+    save(profile);
+    return profile.id;
+}
+
+void AccountStore::save(const UserProfile& profile)
+{
+    const PlayerCard before = card(profile.id);
+    const Standing standing{profile.statistics.totalScore, profile.statistics.division};
+    const Instant now = host_.now();
+    // A right that comes from the settings is not stored, or it would outlast them.
+    const auto premium = isGrantedPremium(before.username) ? std::nullopt : std::optional(profile.premium);
+    database_.execute(
+        "UPDATE accounts SET username = ?, email = ?, social_id = ?, avatar = ?, country = ?, city = ?,"
+        " gender = ?, birth_date = ?, appears_busy = ?, premium = coalesce(?, premium), lives = ?,"
+        " lives_at = ?, helps_needed = ?, locked_until = ?, statistics = ?, games = ?, total_score = ?,"
+        " division = ? WHERE id = ?",
+        profile.username, profile.email, profile.facebookId, storedAvatar(profile.avatar), profile.country,
+        profile.city, static_cast<int>(profile.gender), profile.birthDate,
+        profile.state == PresenceState::busy, premium, profile.nbLives, now - sinceLastLife(profile),
+        profile.nbHelpNeeded.value_or(0), now + profile.unblockedIn.value_or(Duration::zero()),
+        encode(profile.statistics), encode(profile.games), standing.totalScore, standing.division,
+        profile.id);
+    database_.afterCommit([this, was = before.standing, standing] { standings_.change(was, standing); });
+}
+
+bool AccountStore::isGrantedPremium(std::string_view username) const
+{
+    const auto isNamed = [username](const std::string& name) {
+        return lowerAscii(name) == lowerAscii(username);
+    };
+    return settings_.premium.everyone || std::ranges::any_of(settings_.premium.usernames, isNamed);
+}
+
+std::vector<UserId> AccountStore::leaders(int count)
+{
+    return database_.numbers("SELECT id FROM accounts ORDER BY total_score DESC, id LIMIT ?", count);
+}
+
+// A picture on this server is stored by its path, so that it survives a change of the server's address.
+std::string AccountStore::avatarFromStored(const std::string& stored) const
+{
+    return stored.starts_with('/') ? settings_.publicUrl + stored : stored;
+}
+
+std::string AccountStore::storedAvatar(const std::string& avatar) const
+{
+    return avatar.starts_with(settings_.publicUrl + "/") ? avatar.substr(settings_.publicUrl.size()) : avatar;
+}
+
+} // namespace kelvaro::server

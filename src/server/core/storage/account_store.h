@@ -1,0 +1,60 @@
+// The accounts, read and written as the profiles that they are at this moment.
+#pragma once
+
+#include "rules/profile.h"
+#include "server/core/settings.h"
+#include "server/core/storage/database.h"
+#include "server/core/storage/standings.h"
+
+namespace kelvaro::server {
+
+inline constexpr std::chrono::minutes lifeInterval{30};
+
+/// What lists show of a player; much cheaper to read than a profile.
+struct PlayerCard {
+    UserId id = 0;
+    std::string username;
+    std::string avatar;
+    std::optional<SocialId> socialId;
+    Standing standing;
+    bool locked = false;
+};
+
+/// Lives, the division lock, the rank and a premium right granted by the settings are worked out at each
+/// reading, so no timer has to keep them up. Names and e-mail addresses are compared without regard to case.
+class AccountStore {
+public:
+    AccountStore(Database& database, const Settings& settings, const Host& host);
+
+    bool exists(UserId id);
+    std::optional<UserId> idOfName(std::string_view username);
+    std::optional<UserId> idOfEmail(std::string_view email);
+    std::optional<UserId> idOfSocial(std::string_view socialId);
+
+    /// These two throw when there is no such account. The profile lacks its friends.
+    UserProfile profile(UserId id);
+    PlayerCard card(UserId id);
+
+    /// Opens an account with full lives.
+    UserId create(UserProfile profile);
+
+    /// Writes what `profile` gave, with its changes. It must have been read in the same turn of the core.
+    void save(const UserProfile& profile);
+
+    bool isGrantedPremium(std::string_view username) const;
+
+    /// The best total scores first, and the older account first among equals.
+    std::vector<UserId> leaders(int count);
+    const Standings& standings() const { return standings_; }
+
+private:
+    std::string avatarFromStored(const std::string& stored) const;
+    std::string storedAvatar(const std::string& avatar) const;
+
+    Database& database_;
+    const Settings& settings_;
+    const Host& host_;
+    Standings standings_;
+};
+
+} // namespace kelvaro::server

@@ -1,0 +1,152 @@
+#include "server/core/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kelvaro::server {
+namespace {
+
+[[noreturn]] void fail(sqlite3* connection)
+{
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+} // namespace
+
+Rows::~Rows()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+bool Rows::next()
+{
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(sqlite3_db_handle(statement_));
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Rows::number(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+std::string Rows::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    if (bytes == nullptr)
+        return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::optional<std::int64_t> Rows::optionalNumber(int column) const
+{
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+        return std::nullopt;
+    return number(column);
+}
+
+std::optional<std::string> Rows::optionalText(int column) const
+{
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+        return std::nullopt;
+    return text(column);
+}
+
+void Rows::bind(int position, std::int64_t value)
+{
+    check(sqlite3_bind_int64(statement_, position, value));
+}
+
+void Rows::bind(int position, std::string_view value)
+{
+    // A null pointer would be bound as NULL rather than as the empty text.
+    const char* bytes = value.empty() ? "" : value.data();
+    check(sqlite3_bind_text64(statement_, position, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::check(int result) const
+{
+    if (result != SQLITE_OK)
+        fail(sqlite3_db_handle(statement_));
+}
+
+Database::Database(const std::string& file)
+{
+    // A commit to the write-ahead log outlives the process at once, without the relays waiting for the disk.
+    constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                  "PRAGMA foreign_keys = ON; PRAGMA busy_timeout = 1000";
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &connection_, flags, nullptr) != SQLITE_OK ||
+        sqlite3_exec(connection_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(connection_);
+        sqlite3_close(connection_);
+        throw std::runtime_error("cannot open " + file + ": " + reason);
+    }
+}
+
+Database::~Database()
+{
+    for (const auto& [text, statement] : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(connection_);
+}
+
+void Database::executeScript(Sql sql)
+{
+    if (sqlite3_exec(connection_, sql.text, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(connection_);
+}
+
+std::int64_t Database::lastInsertedId() const
+{
+    return sqlite3_last_insert_rowid(connection_);
+}
+
+void Database::transaction(const std::function<void()>& changes)
+{
+    execute("BEGIN IMMEDIATE");
+    try {
+        changes();
+        execute("COMMIT");
+    } catch (...) {
+        afterCommit_.clear();
+        if (inTransaction())
+            execute("ROLLBACK");
+        throw;
+    }
+    for (const auto& action : std::exchange(afterCommit_, {}))
+        action();
+}
+
+void Database::afterCommit(std::function<void()> action)
+{
+    if (inTransaction())
+        afterCommit_.push_back(std::move(action));
+    else
+        action();
+}
+
+sqlite3_stmt* Database::prepared(Sql sql)
+{
+    sqlite3_stmt*& statement = statements_[sql.text];
+    if (statement == nullptr && sqlite3_prepare_v3(connection_, sql.text, -1, SQLITE_PREPARE_PERSISTENT,
+                                                   &statement, nullptr) != SQLITE_OK)
+        fail(connection_);
+    return statement;
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(connection_);
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(connection_) == 0;
+}
+
+} // namespace kelvaro::server

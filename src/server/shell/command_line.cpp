@@ -1,0 +1,88 @@
+#include "server/shell/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kelvaro::server {
+namespace {
+
+void readAddress(std::string_view address, ServerOptions& options)
+{
+    const std::size_t colon = address.rfind(':');
+    std::string_view host = colon == std::string_view::npos ? "" : address.substr(0, colon);
+    const std::string_view port = colon == std::string_view::npos ? address : address.substr(colon + 1);
+    const auto [end, failure] = std::from_chars(port.begin(), port.end(), options.port);
+    if (failure != std::errc{} || end != port.end())
+        throw std::invalid_argument("--listen takes HOST:PORT");
+    if (host.starts_with('[') && host.ends_with(']'))
+        host = host.substr(1, host.size() - 2);
+    if (!host.empty())
+        options.host = host;
+}
+
+PremiumGrant readPremium(std::string_view names)
+{
+    PremiumGrant grant{.everyone = names == "all"};
+    if (grant.everyone || names == "none")
+        return grant;
+    while (!names.empty()) {
+        const std::string_view name = names.substr(0, names.find(','));
+        grant.usernames.emplace_back(name);
+        names.remove_prefix(std::min(names.size(), name.size() + 1));
+    }
+    return grant;
+}
+
+} // namespace
+
+std::string_view usage()
+{
+    return R"(Usage: kelvaro-server --data DIR [FLAGS]
+
+  --data DIR              where accounts and results are kept
+  --listen HOST:PORT      default 127.0.0.1:47615; port 0 picks a free one
+  --public-url URL        how games reach this server, when not at the address listened on
+  --channel-key KEY       the key of the channels, when not the game's own
+  --channel-secret TEXT   the secret that signs subscriptions, likewise
+  --premium WHO           who holds the premium right: all, none (default) or NAME,NAME,...
+  --social-stand-in       play a social network that anyone joins by choosing a name
+  --sendmail PROGRAM      send mail through PROGRAM -t -i instead of writing it to DIR/outbox
+  --help                  show this text
+)";
+}
+
+ServerOptions parseCommandLine(std::span<const std::string_view> words)
+{
+    ServerOptions options;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const std::string flag(*word);
+        const auto value = [&] {
+            if (++word == words.end() || word->empty())
+                throw std::invalid_argument(flag + " needs a value");
+            return *word;
+        };
+        if (flag == "--data")
+            options.dataFolder = value();
+        else if (flag == "--listen")
+            readAddress(value(), options);
+        else if (flag == "--public-url")
+            options.publicUrl = value();
+        else if (flag == "--channel-key")
+            options.channelKey = value();
+        else if (flag == "--channel-secret")
+            options.channelSecret = value();
+        else if (flag == "--premium")
+            options.premium = readPremium(value());
+        else if (flag == "--social-stand-in")
+            options.socialStandIn = true;
+        else if (flag == "--sendmail")
+            options.sendmail = value();
+        else
+            throw std::invalid_argument("unknown flag " + flag);
+    }
+    if (options.dataFolder.empty())
+        throw std::invalid_argument("--data is required");
+    return options;
+}
+
+} // namespace kelvaro::server

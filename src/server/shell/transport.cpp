@@ -1,0 +1,361 @@
+// The only file that includes Beast, which is slow to compile: keep policy and project headers out of it.
+#include "server/shell/transport.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <array>
+#include <list>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+
+namespace kelvaro::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using boost::system::error_code;
+using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
+using Request = http::request<http::string_body>;
+
+constexpr std::size_t maxHeaderBytes = 8UL * 1024;
+constexpr std::size_t maxBodyBytes = 64UL * 1024;
+constexpr std::size_t maxMessageBytes = 10UL * 1024;
+constexpr std::size_t maxUnsentBytes = 1024UL * 1024;
+constexpr std::size_t readChunkBytes = 256;
+
+/// For a request to arrive whole, and again for its reply to leave.
+constexpr auto exchangeTime = 30s;
+constexpr auto lingerTime = 2s;
+constexpr auto handshakeTime = 10s;
+/// A ping goes out after half of this.
+constexpr auto silenceTime = 40s;
+constexpr auto acceptPause = 100ms;
+
+class WebSocketSession;
+
+struct Switchboard {
+    Transport::Handlers handlers;
+    std::unordered_map<SocketId, std::weak_ptr<WebSocketSession>> sockets;
+    SocketId lastSocket = 0;
+
+    std::shared_ptr<WebSocketSession> find(SocketId socket) const
+    {
+        const auto found = sockets.find(socket);
+        return found == sockets.end() ? nullptr : found->second.lock();
+    }
+};
+
+/// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+public:
+    WebSocketSession(Socket socket, Switchboard& board)
+        : stream_(std::move(socket)), board_(board), id_(++board.lastSocket)
+    {
+        stream_.set_option(websocket::stream_base::timeout{handshakeTime, silenceTime, true});
+        stream_.read_message_max(maxMessageBytes);
+        stream_.auto_fragment(false);
+    }
+
+    void accept(const Request& upgrade)
+    {
+        stream_.async_accept(
+            upgrade, [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
+                if (failure)
+                    return;
+                self->board_.sockets.emplace(self->id_, self);
+                self->board_.handlers.socketOpened(self->id_, target);
+                self->read();
+            });
+    }
+
+    void send(std::string text)
+    {
+        if (closeCode_)
+            return;
+        unsentBytes_ += text.size();
+        if (unsentBytes_ > maxUnsentBytes)
+            return drop();
+        unsent_.push_back(std::move(text));
+        if (unsent_.size() == 1)
+            write();
+    }
+
+    void close(int code)
+    {
+        if (closeCode_)
+            return;
+        closeCode_ = static_cast<std::uint16_t>(code);
+        if (unsent_.empty())
+            write();
+    }
+
+private:
+    void read()
+    {
+        stream_.async_read_some(asio::buffer(chunk_),
+                                [self = shared_from_this()](error_code failure, std::size_t count) {
+                                    if (failure)
+                                        self->finish();
+                                    else
+                                        self->received({self->chunk_.data(), count});
+                                });
+    }
+
+    void received(std::string_view bytes)
+    {
+        message_ += bytes;
+        if (stream_.is_message_done()) {
+            const std::string message = std::move(message_);
+            message_.clear();
+            if (!stream_.got_text())
+                close(websocket::close_code::unknown_data);
+            else if (!closeCode_)
+                board_.handlers.textReceived(id_, message);
+        }
+        read();
+    }
+
+    void write()
+    {
+        if (unsent_.empty()) {
+            if (closeCode_)
+                stream_.async_close(*closeCode_, [self = shared_from_this()](error_code) {});
+            return;
+        }
+        stream_.async_write(asio::buffer(unsent_.front()),
+                            [self = shared_from_this()](error_code failure, std::size_t count) {
+                                if (failure)
+                                    return self->drop();
+                                self->unsentBytes_ -= count;
+                                self->unsent_.pop_front();
+                                self->write();
+                            });
+    }
+
+    /// The pending read then fails, which finishes the session.
+    void drop()
+    {
+        error_code ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+    void finish()
+    {
+        drop();
+        board_.sockets.erase(id_);
+        board_.handlers.socketClosed(id_);
+    }
+
+    websocket::stream<Socket, false> stream_;
+    Switchboard& board_;
+    SocketId id_;
+    std::array<char, readChunkBytes> chunk_{};
+    std::string message_;
+    std::list<std::string> unsent_;
+    std::size_t unsentBytes_ = 0;
+    std::optional<std::uint16_t> closeCode_;
+};
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(Socket socket, Switchboard& board)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), board_(board)
+    {
+    }
+
+    void read()
+    {
+        response_ = {};
+        parser_.emplace();
+        parser_->header_limit(maxHeaderBytes);
+        parser_->body_limit(maxBodyBytes);
+        closeAfter(exchangeTime);
+        http::async_read(socket_, buffer_, *parser_,
+                         [self = shared_from_this()](error_code failure, std::size_t) {
+                             if (failure)
+                                 self->refuse(failure);
+                             else
+                                 self->serve(self->parser_->release());
+                         });
+    }
+
+private:
+    void serve(Request request)
+    {
+        if (websocket::is_upgrade(request) && request.target().starts_with("/app/"))
+            return std::make_shared<WebSocketSession>(std::move(socket_), board_)->accept(request);
+
+        // Every reply has its body, which a client that asked for none would take for the next reply.
+        keepAlive_ = request.keep_alive() && request.method() != http::verb::head;
+        error_code ignored;
+        board_.handlers.request(
+            {.method = std::string(request.method_string()),
+             .target = std::string(request.target()),
+             .authorization = std::string(request[http::field::authorization]),
+             .body = std::move(request.body()),
+             .peer = socket_.remote_endpoint(ignored).address().to_string()},
+            [self = shared_from_this()](HttpResponse reply) { self->write(std::move(reply)); });
+    }
+
+    void refuse(error_code failure)
+    {
+        const bool unreadable = failure.category() == error_code(http::error::bad_target).category();
+        if (!unreadable || failure == http::error::end_of_stream)
+            return;
+        keepAlive_ = false;
+        if (failure == http::error::header_limit)
+            write({431, "application/json", R"({"code":"headers_too_large","errors":[]})"});
+        else if (failure == http::error::body_limit)
+            write({413, "application/json", R"({"code":"body_too_large","errors":[]})"});
+        else
+            write({400, "application/json", R"({"code":"malformed_request","errors":[]})"});
+    }
+
+    void write(HttpResponse reply)
+    {
+        response_.result(reply.status);
+        response_.keep_alive(keepAlive_);
+        if (!reply.contentType.empty())
+            response_.set(http::field::content_type, reply.contentType);
+        response_.body() = std::move(reply.body);
+        if (response_.result() != http::status::no_content)
+            response_.prepare_payload();
+        closeAfter(exchangeTime);
+        http::async_write(socket_, response_, [self = shared_from_this()](error_code failure, std::size_t) {
+            if (failure)
+                return;
+            if (self->keepAlive_)
+                return self->read();
+            self->socket_.shutdown(Socket::shutdown_send, failure);
+            self->closeAfter(lingerTime);
+            self->discardInput();
+        });
+    }
+
+    /// Closing with input unread would reset the connection, and the client might lose the reply.
+    void discardInput()
+    {
+        socket_.async_read_some(buffer_.prepare(maxHeaderBytes),
+                                [self = shared_from_this()](error_code failure, std::size_t) {
+                                    if (!failure)
+                                        self->discardInput();
+                                });
+    }
+
+    void closeAfter(Duration delay)
+    {
+        deadline_.expires_after(delay);
+        deadline_.async_wait([session = weak_from_this()](error_code failure) {
+            if (const auto self = session.lock(); self && !failure)
+                self->socket_.close(failure);
+        });
+    }
+
+    Socket socket_;
+    asio::steady_timer deadline_;
+    Switchboard& board_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    bool keepAlive_ = false;
+};
+
+} // namespace
+
+struct Transport::Listener {
+    Switchboard board;
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    asio::steady_timer pause{context};
+    asio::steady_timer alarm{context};
+    std::uint16_t port = 0;
+
+    void listen(const std::string& host, std::uint16_t wantedPort)
+    {
+        const auto found =
+            tcp::resolver(context).resolve(host, std::to_string(wantedPort), tcp::resolver::passive);
+        acceptor = tcp::acceptor(context, found.begin()->endpoint());
+        port = acceptor.local_endpoint().port();
+    }
+
+    void accept()
+    {
+        acceptor.async_accept(context.get_executor(), [this](error_code failure, Socket socket) {
+            if (failure) {
+                // Most likely out of descriptors, which trying again at once would not mend.
+                pause.expires_after(acceptPause);
+                pause.async_wait([this](error_code) { accept(); });
+                return;
+            }
+            socket.set_option(tcp::no_delay(true), failure);
+            std::make_shared<HttpSession>(std::move(socket), board)->read();
+            accept();
+        });
+    }
+};
+
+Transport::Transport(const std::string& host, std::uint16_t port) : listener_(std::make_unique<Listener>())
+{
+    try {
+        listener_->listen(host, port);
+    } catch (const boost::system::system_error& failure) {
+        throw std::system_error(failure.code(), "cannot listen on " + host + ":" + std::to_string(port));
+    }
+}
+
+Transport::~Transport() = default;
+
+std::uint16_t Transport::port() const
+{
+    return listener_->port;
+}
+
+void Transport::run(Handlers handlers)
+{
+    listener_->board.handlers = std::move(handlers);
+    listener_->accept();
+    listener_->context.run();
+}
+
+void Transport::stop()
+{
+    listener_->context.stop();
+}
+
+void Transport::post(std::function<void()> action)
+{
+    asio::post(listener_->context, std::move(action));
+}
+
+void Transport::setAlarm(Duration delay)
+{
+    listener_->alarm.expires_after(delay);
+    listener_->alarm.async_wait([this](error_code cancelled) {
+        if (!cancelled)
+            listener_->board.handlers.alarm();
+    });
+}
+
+void Transport::send(SocketId socket, std::string text)
+{
+    if (const auto session = listener_->board.find(socket))
+        session->send(std::move(text));
+}
+
+void Transport::close(SocketId socket, int code)
+{
+    if (const auto session = listener_->board.find(socket))
+        session->close(code);
+}
+
+} // namespace kelvaro::server

@@ -1,0 +1,49 @@
+// HTTP and WebSockets on one port and one thread, with limits on every size and every wait.
+#pragma once
+
+#include "server/core/host.h"
+#include "server/core/http.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::server {
+
+class Transport {
+public:
+    /// Called on the thread of `run`, and never from inside a call made to the transport.
+    struct Handlers {
+        std::function<void(const HttpRequest&, Respond)> request;
+        std::function<void(SocketId, std::string_view target)> socketOpened;
+        std::function<void(SocketId, std::string_view text)> textReceived;
+        std::function<void(SocketId)> socketClosed;
+        std::function<void()> alarm;
+    };
+
+    /// Starts listening. Throws `std::system_error`.
+    Transport(const std::string& host, std::uint16_t port);
+    ~Transport();
+
+    std::uint16_t port() const;
+
+    /// Serves until `stop`.
+    void run(Handlers handlers);
+
+    /// These two may be called from any thread.
+    void stop();
+    void post(std::function<void()> action);
+
+    /// Replaces the alarm set before.
+    void setAlarm(Duration delay);
+    void send(SocketId socket, std::string text);
+    void close(SocketId socket, int code);
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+} // namespace kelvaro::server
