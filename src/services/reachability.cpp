@@ -27,13 +27,19 @@ void Reachability::startNotifier(Listener listener)
     listener_ = std::move(listener);
     counter_ = 0;
     previousStatus_.reset();
-    scope_.every(probePeriod, [this] {
-        // A probe that timed out got no answer either.
-        const auto onReply = [this](const HttpReply& reply) {
+    scope_.every(probePeriod, [this] { probe(); });
+}
+
+void Reachability::probe()
+{
+    const auto onReply = [this, number = ++probesSent_](const HttpReply& reply) {
+        // A time-out is no answer either, but it is stale news once a later probe has got through.
+        if (reply.status >= 0)
+            newestAnswered_ = std::max(newestAnswered_, number);
+        if (reply.status != HttpReply::timedOut || number > newestAnswered_)
             count(std::max(reply.status, HttpReply::noAnswer));
-        };
-        device_.network.request({.url = hostname_, .timeout = probeTimeout}, scope_.guard(onReply));
-    });
+    };
+    device_.network.request({.url = hostname_, .timeout = probeTimeout}, scope_.guard(onReply));
 }
 
 void Reachability::count(int status)

@@ -23,12 +23,15 @@ public:
     bool isReachable() const { return previousStatus_ >= 0; }
 
 private:
+    void probe();
     void count(int status);
 
     Device& device_;
     std::string hostname_;
     Scope scope_;
     Listener listener_;
+    long probesSent_ = 0;
+    long newestAnswered_ = 0;
     int counter_ = 0;
     std::optional<int> previousStatus_;
 };

@@ -26,6 +26,20 @@ TEST_F(DeviceServices, ConnectivityIsReportedOnlyOnceItHasSettled)
     EXPECT_EQ(reports, "..+...-...+");
 }
 
+TEST_F(DeviceServices, ProbesLostInAnOutageDoNotOutlastIt)
+{
+    Reachability watcher(fake.device, "http://host/probe");
+    watcher.startNotifier([](bool) {});
+    timeline.run(2s);
+    fake.network.intercept = [](const auto&, const auto&) { return true; };
+    timeline.run(20s);
+    EXPECT_FALSE(watcher.isReachable());
+
+    fake.network.intercept = {};
+    timeline.run(2s);
+    EXPECT_TRUE(watcher.isReachable());
+}
+
 TEST_F(DeviceServices, TheSpeedTestSetsTheNetworkClass)
 {
     fake.network.latency = 250ms;

@@ -67,6 +67,7 @@ TEST_F(Social, OverlappingRequestsGetTheirOwnAnswers)
     held.at(2)({Outcome::Done, R"({"data": []})"});
     held.at(1)({Outcome::Done, R"({"error": {}})"});
     held.at(0)({Outcome::Done, R"({"data": [{"id": "1", "name": "Ada"}]})"});
+    settle();
     EXPECT_THAT(lists, ElementsAre("", "failed", "Ada"));
 }
 
@@ -109,8 +110,10 @@ TEST_F(Social, InvitesGoOutInFiftiesLastFirstAndAreRecorded)
 
     held[0]({Outcome::Done, "fbconnect://success?request=1&to%5B0%5D=101&to%5B1%5D=102"});
     held[1]({Outcome::Done, "fbconnect://success?error_code=190"});
+    settle();
     screen.cancel();
     held[2]({Outcome::Done, "fbconnect://success?request=2&to[0]=1"});
+    settle();
     ASSERT_EQ(answers.size(), 2U);
     EXPECT_THAT(answers[0].invitedIDs, ElementsAre("101", "102"));
     EXPECT_TRUE(answers[0].wasSent() && !answers[0].sessionIsDead());
@@ -146,6 +149,7 @@ TEST_F(Social, ALatePermissionAnswerPostsNothing)
     services.sharing.shareDivisionUp(screen, 3, [&] { ++callbacks; });
     timeline.run(5100ms);
     held.at(0)({Outcome::Done, R"({"data": [{"permission": "publish_actions", "status": "granted"}]})"});
+    settle();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(fake.social.calls.back().what, "me/permissions");
 }
