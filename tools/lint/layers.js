@@ -10,7 +10,7 @@ const belowFeatures = ['rules', 'engine', 'services', 'ui'];
 /** The other features that a feature may include. */
 const featureUses = {
   signin: [],
-  duel: [],
+  duel: ['lives'],
   lives: [],
   home: ['duel', 'lives'],
   friends: ['duel', 'lives'],
