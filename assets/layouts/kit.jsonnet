@@ -58,6 +58,10 @@ function(d)
       bg: slices.card { x: 0, y: 0, newW: alertWidth, newH: d.t(170) },
       title: { x: 0, y: d.t(-54), lb_w: alertWidth - d.t(32), font: d.font.large },
     },
+    lost_connection: {
+      icon: { y: d.t(-34), w: d.t(72), h: d.t(60) },
+      words: { y: d.t(38), h: d.t(70) },
+    },
     popup_card: {
       beside_menu: { x: 64 },
       inside: { border: d.t(3), radius: d.t(11) },

@@ -20,10 +20,12 @@ LostConnectionAlertView::LostConnectionAlertView(Stage& stage, Game& game)
       popup_(add<Group>())
 {
     const LayoutFrame frames = game.layout.section("add_specific_friend");
-    const Image& card = sliceImage::newImage(popup_, "images/popup/friend_mode/img.png", frames.sub("bg"));
+    sliceImage::newImage(popup_, "images/popup/friend_mode/img.png", frames.sub("bg"));
+    popup_.add<Image>("images/popup/no_connection.png", game.layout.getFrame("icon", "lost_connection"));
+    const LayoutFrame words = game.layout.getFrame("words", "lost_connection");
     const LayoutFrame title = frames.sub("title");
     popup_.add<Label>(game.texts.string("LOST_CONNECTION_WARNNIG"),
-                      Box{card.x, card.y, title["lb_w"], card.height},
+                      Box{words.x, words.y, title["lb_w"], words.h},
                       LabelStyle{.size = title.font, .color = palette::ink, .fit = Fit::Block});
     isVisible = false;
     bgAlpha_.alpha = popup_.alpha = 0;

@@ -26,6 +26,7 @@ double prepareDrawing(const DeviceInfo& info)
 {
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_LOGGING_RULES", "default.warning=false"); // about the desktop session that a test lacks
         static int count = 1;
         static std::string name = "rig";
         static char* arguments = name.data();

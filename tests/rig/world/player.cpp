@@ -150,6 +150,14 @@ Player& Player::tapOneOf(std::string_view what,
     fail("could not tap " + std::string(what));
 }
 
+bool Player::tryTap(std::string_view what)
+{
+    const DisplayObject* target = bestToTap(findShown(game(), what));
+    if (target)
+        tapAt(target->stageBounds().centre());
+    return target != nullptr;
+}
+
 Player& Player::tapAt(Point point)
 {
     game().stage.touch(Touch::Phase::Began, point);

@@ -41,6 +41,8 @@ public:
     Player& tap(std::string_view what);
     /// Of several, taps the one nearest to `neighbour`: the button in somebody's row.
     Player& tap(std::string_view what, std::string_view neighbour);
+    /// Taps it if that can be done this instant.
+    bool tryTap(std::string_view what);
     Player& tapAt(Point point);
     Player& drag(Point from, Point to, Millis time = 200ms);
     /// Replaces the text of the field with that placeholder or id.
