@@ -4,6 +4,7 @@
 
 #include "engine/display/stage.h"
 #include "services/services.h"
+#include "ui/avatar/avatar_loader.h"
 #include "ui/modal/custom_alert_view.h"
 #include "ui/modal/lost_connection_alert_view.h"
 #include "ui/modal/popups.h"
@@ -42,6 +43,7 @@ struct Game : Services {
     const Layers layers;
     Screens screens;
     SceneVariables variables;
+    AvatarLoader avatars{stage, *this};
 
     CustomAlertView alerts;
     Popups popups;

@@ -45,6 +45,8 @@ public:
     double offset() const;
     /// Where the movement under way will end.
     double restingOffset() const { return motion_.isActive() ? destination_ : offset(); }
+    /// The nearest offset at which the content may rest.
+    double restNear(double offset) const;
 
     /// The content's length along the axis. Until it is set, it reaches to the far edge of the children.
     double scrollSize() const;
@@ -73,8 +75,6 @@ protected:
 
     double along(Point point) const { return options_.axis == Axis::Horizontal ? point.x : point.y; }
     double length() const { return along({width, height}); }
-    /// The nearest offset at which the content may rest.
-    double restNear(double offset) const;
     /// Whether the last touch came down on content that was still moving.
     bool wasCaught() const { return caught_; }
 

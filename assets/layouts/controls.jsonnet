@@ -1,0 +1,33 @@
+// The switch, the date wheel, drawn avatars and the pager of round captures.
+function(d)
+  local slices = (import 'lib/slices.libsonnet')(d);
+  local capture = std.floor(0.75 * d.h + 0.5);
+  local gap = d.t(12);
+  local report = d.t(36);
+  {
+    switches: {
+      bg_switch: { x: 0, y: 0, w: d.t(50), h: d.t(28) },
+      switch: { x: d.t(11), y: 0, w: d.t(26), h: d.t(26) },
+    },
+    pickers: {
+      birth_wheel: { x: d.w / 2, y: 0.8 * d.h, w: 320, h: std.min(222, 0.4 * d.h), font: 20 },
+    },
+    // Saved avatars are drawn at this size too, so it must exceed the largest at which a screen shows one.
+    'scripts.scenes.options.my_profile.mp_choose_avatar': {
+      ui: { scale: d.pick(0.5, 0.75) },
+    },
+    'scripts.scenes.game.stats_end_game': {
+      scroll_view_mp: { y: 0, h: capture + report + 3 * gap, screenY: gap + capture / 2 },
+      shadow: slices.captureShadow,
+      report_button: {
+        y: capture + 2 * gap + report / 2 + 2,
+        w: d.t(170),
+        h: report,
+        label_w: d.t(128),
+        fontSize: d.font.text,
+        icon_w: d.t(16),
+        icon_h: d.t(16),
+        margin: d.t(6),
+      },
+    },
+  }
