@@ -1,9 +1,12 @@
 #include "features/duel/duel.h"
 
-#include "ui/screen/screens.h"
+#include "features/duel/game.h"
 
 namespace kelvaro::duel {
 
-void defineScreens(Screens& /*table*/) {}
+void defineScreens(Screens& table)
+{
+    table.define<RandomDuelScreen>(screens::game);
+}
 
 } // namespace kelvaro::duel

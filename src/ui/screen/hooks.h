@@ -10,7 +10,7 @@ namespace kelvaro {
 /// The two duel screens.
 class DuelHooks {
 public:
-    enum class EndReason { completed, player_left, connection_error };
+    enum class EndReason { game_succeed, player_left, pause_app, connection_error, unknown_error, error_404, error };
 
     virtual ~DuelHooks() = default;
     virtual void pauseGame() = 0;

@@ -1,0 +1,89 @@
+#include "features/duel/game.h"
+
+#include "features/duel/advert_rule.h"
+#include "ui/params/duel_result_params.h"
+
+namespace kelvaro::duel {
+namespace {
+
+constexpr Millis sendingTime = 250ms;
+
+/// Help from friends and the countdown move the division lock on while the duel is played.
+void takeDivisionLock(UserProfile& profile, const UserProfile& latest)
+{
+    if (latest.nbHelpNeeded)
+        profile.nbHelpNeeded = latest.nbHelpNeeded;
+    if (latest.unblockedIn)
+        profile.unblockedIn = latest.unblockedIn;
+}
+
+} // namespace
+
+RandomDuelScreen::RandomDuelScreen(Stage& stage, Game& game)
+    : DuelScreen(stage, game, {screens::game, screens::home2, sendingTime}),
+      previous_profil_(game.store.getObjectForKey(keys::profil)), timeStartPlaying_(game.clock.running())
+{
+    if (!previous_profil_)
+        previous_profil_ = std::make_shared<UserProfile>();
+}
+
+void RandomDuelScreen::willShow()
+{
+    (*game.store.getOrCreate(keys::previous_season_games_infos))[gameID()] = questionRefs(gameInfos().data);
+    game.store.synchronize();
+    game.PHGameManager.observer.addObs(playing(), events::pauseApp,
+                                       [this](const NamedPlayer&) { gameFinished(EndReason::pause_app); });
+    DuelScreen::willShow();
+}
+
+void RandomDuelScreen::answerScored(Player player)
+{
+    const auto progress = game.store.getObjectForKey(keys::previous_bot);
+    if (player != Player::opponent || !gameInfos().player2.bot || !progress)
+        return;
+    progress->progression = engine().questionNumber();
+    progress->pending = "playing";
+    game.store.synchronize();
+}
+
+void RandomDuelScreen::endGameBehaviour(EndReason reason)
+{
+    if (reason == EndReason::game_succeed && gameInfos().player2.bot)
+        game.store.removeObjectForKey(keys::previous_bot);
+    leadToResults(reason, [this, reason, result = bookSeason(endingOf(reason))]() mutable {
+        result.showAd = mayShowAdvert(reason, result) && drawAdvert(game, AdvertPosition::before);
+        game.screens.gotoScene(screens::stats_end_game, slideLeft(slideTime), result);
+    });
+}
+
+DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const PlayerRecord& opponent = gameInfos().player2;
+    const FinishedDuel duel{.id = gameID(),
+                            .ending = ending,
+                            .userScore = engine().tally(Player::user).score,
+                            .opponent = {.id = opponent.id,
+                                         .username = opponent.username,
+                                         .avatar = opponent.avatar,
+                                         .score = engine().tally(Player::opponent).score,
+                                         .country = opponent.country},
+                            .timePlayed = floor<seconds>(game.clock.running() - timeStartPlaying_),
+                            .endedAt = floor<seconds>(game.clock.now())};
+    const SeasonOutcome outcome = bookDuel(*previous_profil_, duel, LastChanceRule::hold);
+    takeDivisionLock(*previous_profil_, game.store.valueForKey(keys::profil));
+    game.store.setObjectForKey(keys::profil, previous_profil_);
+    game.store.synchronize();
+    return {outcome,           duel.id,         duel.userScore,      duel.opponent.score,
+            opponent.username, opponent.avatar, gameInfos().category};
+}
+
+bool RandomDuelScreen::mayShowAdvert(EndReason reason, const DuelResultParams& result) const
+{
+    if (reason == EndReason::player_left)
+        return !game.store.valueForKey(keys::profil).premium;
+    return !previous_profil_->premium && result.last_chance == LastChance::none;
+}
+
+} // namespace kelvaro::duel

@@ -1,0 +1,71 @@
+// What the random duel and the friend duel share: the rounds over the duel's channel, and the ways to end.
+#pragma once
+
+#include "features/duel/rounds/round_engine.h"
+#include "rules/scoring.h"
+#include "ui/params/duel_start_params.h"
+#include "ui/screen/hooks.h"
+#include "ui/screen/screen.h"
+
+namespace kelvaro::duel {
+
+class DuelView;
+
+/// A screen plays one duel, and removes itself when it has been left.
+class DuelScreen : public Screen, public DuelHooks {
+public:
+    void pauseGame() override;
+    void surrender() override;
+    /// A duel ends once. One that ends in its first round, or by an error, counts for nothing.
+    void gameFinished(EndReason reason) override;
+    void abandon() override;
+
+    const RoundEngine& engine() const { return engine_; }
+    const GameCreated& gameInfos() const { return start_.msg; }
+
+protected:
+    struct Rules {
+        ScreenId<DuelStartParams> screen;
+        /// Where a duel without a result leads.
+        ScreenName home;
+        /// How long an own answer takes to count as sent.
+        Millis sendingTime{};
+    };
+
+    DuelScreen(Stage& stage, Game& game, const Rules& rules);
+
+    /// Records a duel that was played out or that the opponent left, and opens its results.
+    virtual void endGameBehaviour(EndReason reason) = 0;
+    /// That player's answer of this round has been scored.
+    virtual void answerScored(Player player) = 0;
+
+    /// Calls `open` at once, or after telling the player that the server has seen the opponent leave.
+    void leadToResults(EndReason reason, Callback open);
+
+    static DuelEnding endingOf(EndReason reason);
+    const DuelId& gameID() const { return start_.GameID; }
+
+    /// Ends with the duel.
+    Scope& playing() { return playing_; }
+
+    void willShow() override;
+    void didShow() override;
+    void willHide() override;
+    void didHide() override;
+
+private:
+    void listenToChannel();
+    void sendAnswer(GameAnswer answer);
+    void takeScreenshot();
+    void goHomeUnderAlert(EndReason reason);
+
+    Rules rules_;
+    DuelStartParams start_;
+    UserId userId_;
+    RoundEngine engine_;
+    Scope playing_;
+    Ref<DuelView> view_;
+    bool gameEnded_ = false;
+};
+
+} // namespace kelvaro::duel

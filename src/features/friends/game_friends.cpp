@@ -1,0 +1,80 @@
+#include "features/friends/game_friends.h"
+
+#include "rules/season.h"
+#include "ui/params/friend_duel_result_params.h"
+
+namespace kelvaro::friends {
+namespace {
+
+using duel::Player;
+
+FriendDuelResultParams::Player summaryOf(const duel::Tally& tally)
+{
+    FriendDuelResultParams::Player summary{.score = tally.score, .answers = tally.answers};
+    if (!tally.answers.empty())
+        summary.averageTime = tally.totalTime / static_cast<double>(tally.answers.size());
+    return summary;
+}
+
+} // namespace
+
+FriendDuelScreen::FriendDuelScreen(Stage& stage, Game& game)
+    : DuelScreen(stage, game, {.screen = screens::game_friends, .home = screens::home_friends})
+{
+}
+
+void FriendDuelScreen::willShow()
+{
+    game.store.setObjectForKey(keys::previous_friend_game_infos, questionRefs(gameInfos().data));
+    game.store.removeObjectForKey(keys::waiting_game_created);
+    game.store.synchronize();
+    DuelScreen::willShow();
+}
+
+/// A challenger who is not yet in the list of friends joins it once the duel is properly under way.
+void FriendDuelScreen::answerScored(Player player)
+{
+    const std::size_t ownAnswersBefore =
+        engine().tally(Player::user).answers.size() - (player == Player::user ? 1 : 0);
+    if (ownAnswersBefore == 0)
+        return;
+    const PlayerRecord& opponent = gameInfos().player2;
+    const FriendRecord record{.id = opponent.id,
+                              .username = opponent.username,
+                              .avatar = opponent.avatar,
+                              .state = PresenceState::busy,
+                              .nbGames = 1};
+    if (game.store.getOrCreate(keys::friends)->try_emplace(opponent.id, record).second)
+        game.store.synchronize();
+}
+
+void FriendDuelScreen::endGameBehaviour(EndReason reason)
+{
+    const duel::Tally& own = engine().tally(Player::user);
+    const duel::Tally& theirs = engine().tally(Player::opponent);
+    const DuelResult result = duelResult(endingOf(reason), own.score, theirs.score);
+    const FriendStatsEntry& record = bookHeadToHead(result);
+    const PlayerRecord& opponent = gameInfos().player2;
+    const FriendDuelResultParams results{.result = result,
+                                         .gameID = gameID(),
+                                         .category = gameInfos().category,
+                                         .player1 = summaryOf(own),
+                                         .player2 = {summaryOf(theirs), opponent.id, opponent.username,
+                                                     opponent.avatar, record.w, record.d, record.l,
+                                                     record.w + record.d + record.l}};
+    leadToResults(reason, [this, results] {
+        game.screens.gotoScene(screens::stats_end_friends, slideLeft(slideTime), results);
+    });
+}
+
+const FriendStatsEntry& FriendDuelScreen::bookHeadToHead(DuelResult result)
+{
+    const PlayerRecord& opponent = gameInfos().player2;
+    FriendStatsMap& records = *game.store.getOrCreate(keys::friends_stats);
+    FriendStatsEntry& record =
+        records.try_emplace(opponent.id, FriendStatsEntry{.avatar = opponent.avatar}).first->second;
+    bookFriendDuel(record, result);
+    return record;
+}
+
+} // namespace kelvaro::friends
