@@ -10,7 +10,15 @@ namespace kelvaro {
 /// The two duel screens.
 class DuelHooks {
 public:
-    enum class EndReason { game_succeed, player_left, pause_app, connection_error, unknown_error, error_404, error };
+    enum class EndReason {
+        game_succeed,
+        player_left,
+        pause_app,
+        connection_error,
+        unknown_error,
+        error_404,
+        error
+    };
 
     virtual ~DuelHooks() = default;
     virtual void pauseGame() = 0;

@@ -7,12 +7,6 @@
 namespace kelvaro::rig {
 namespace {
 
-std::shared_ptr<const server::QuestionBank> sharedBank()
-{
-    static const auto bank = server::loadQuestionBank(assetsFolder());
-    return bank;
-}
-
 std::string makeTemporaryFolder()
 {
     std::string path = std::filesystem::temp_directory_path() / "kelvaro-rig-XXXXXX";
@@ -29,6 +23,12 @@ std::string targetOf(const std::string& url)
 }
 
 } // namespace
+
+std::shared_ptr<const server::QuestionBank> sharedBank()
+{
+    static const auto bank = server::loadQuestionBank(assetsFolder());
+    return bank;
+}
 
 TestServer::TestServer(Timeline& timeline, const ServerOptions& options, std::uint64_t seed)
     : timeline_(timeline), secrets_(~seed), settings_{.assetsFolder = assetsFolder(),

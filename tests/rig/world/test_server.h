@@ -8,6 +8,9 @@
 
 namespace kelvaro::rig {
 
+/// The real questions, read once for all tests.
+std::shared_ptr<const server::QuestionBank> sharedBank();
+
 struct ServerOptions {
     bool premiumForAll = false;
     bool socialStandIn = true;

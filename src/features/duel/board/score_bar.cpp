@@ -13,7 +13,8 @@ constexpr double flashAlpha = 0.9;
 
 Point footOf(const Game& game, Player player)
 {
-    return boardFrame(game, player == Player::user ? "grp_score_bar_user" : "grp_score_bar_oponent").position();
+    return boardFrame(game, player == Player::user ? "grp_score_bar_user" : "grp_score_bar_oponent")
+        .position();
 }
 
 } // namespace
@@ -63,7 +64,8 @@ Image& ScoreBar::addPiece(const char* picture)
 
 double ScoreBar::heightOf(int score) const
 {
-    return boardFrame(game_, "img_score_bars")["maxH"] * std::clamp(score, 0, GAME_MAX_POINTS) / GAME_MAX_POINTS;
+    return boardFrame(game_, "img_score_bars")["maxH"] * std::clamp(score, 0, GAME_MAX_POINTS) /
+           GAME_MAX_POINTS;
 }
 
 } // namespace kelvaro::duel

@@ -13,7 +13,8 @@ Alert alertFor(const Localizable& texts, EndReason reason)
     switch (reason) {
     case EndReason::player_left:
     case EndReason::pause_app:
-        return {texts.string("AV_TITLE_PLAYER_LEFT_CANCEL"), texts.string("AV_DESCRIPTION_PLAYER_LEFT_CANCEL")};
+        return {texts.string("AV_TITLE_PLAYER_LEFT_CANCEL"),
+                texts.string("AV_DESCRIPTION_PLAYER_LEFT_CANCEL")};
     case EndReason::unknown_error:
         return {texts.string("AV_TITLE_PLAYER_UNKNOWN_ERROR"), texts.string("AV_DESCRIPTION_UNKNOWN_ERROR")};
     case EndReason::error_404:
@@ -122,10 +123,10 @@ void DuelScreen::surrender()
     if (gameEnded_)
         return;
     abandon();
-    game.alerts.showAlert(visit(),
-                          {.title = text("AV_TITLE_PREVENT_CHEATING"),
-                           .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
-                           .onClosed = [this](int) { game.screens.gotoScene(rules_.home, game.screens.back()); }});
+    game.alerts.showAlert(
+        visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
+                  .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
+                  .onClosed = [this](int) { game.screens.gotoScene(rules_.home, game.screens.back()); }});
 }
 
 void DuelScreen::gameFinished(EndReason reason)

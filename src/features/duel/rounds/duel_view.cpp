@@ -25,16 +25,17 @@ PlayerRecord withStoredAvatar(const Game& game, PlayerRecord user)
 DuelView::DuelView(Stage& stage, Game& game, RoundEngine& engine, const GameCreated& duel,
                    std::vector<PicturePtr> photos)
     : Group(stage), game_(game), engine_(engine), category_(duel.category), photos_(std::move(photos)),
-      topBar_(add<DuelTopBar>(game, withStoredAvatar(game, duel.player1), duel.player2)), board_(add<Group>()),
-      bars_{&board_.add<ScoreBar>(game, Player::user, duel.player1.score),
-            &board_.add<ScoreBar>(game, Player::opponent, duel.player2.score)},
+      topBar_(add<DuelTopBar>(game, withStoredAvatar(game, duel.player1), duel.player2)),
+      board_(add<Group>()), bars_{&board_.add<ScoreBar>(game, Player::user, duel.player1.score),
+                                  &board_.add<ScoreBar>(game, Player::opponent, duel.player2.score)},
       card_(board_.add<QuestionCard>(game)),
       answers_(add<AnswerGrid>(game, [&engine](int key) { engine.answer(key); }))
 {
     board_.alpha = answers_.alpha = 0;
     photos_.resize(duel.data.size());
     engine.stepped.connect(scope(), [this](RoundStep step) { play(step); });
-    engine.countdownChanged.connect(scope(), [this](std::chrono::seconds left) { topBar_.showCountdown(left); });
+    engine.countdownChanged.connect(scope(),
+                                    [this](std::chrono::seconds left) { topBar_.showCountdown(left); });
     engine.scored.connect(scope(), [this](Player player) { showAnswer(player); });
 }
 
@@ -139,7 +140,8 @@ void DuelView::soundAnswer(Player player, const RoundAnswer& answer)
 
 void DuelView::stopRings(Player player, const RoundAnswer& answer)
 {
-    const bool isFirst = engine_.tally(Player::user).answers.size() != engine_.tally(Player::opponent).answers.size();
+    const bool isFirst =
+        engine_.tally(Player::user).answers.size() != engine_.tally(Player::opponent).answers.size();
     RoundRing& ring = isFirst ? topBar_.firstAnswerRing() : topBar_.secondAnswerRing();
     if (engine_.bothAnswered())
         topBar_.secondAnswerRing().hold();

@@ -39,8 +39,9 @@ Tally startingTally(const PlayerRecord& player)
 } // namespace
 
 RoundEngine::RoundEngine(EventLoop& loop, Random& random, const GameCreated& duel, Millis sendingTime)
-    : random_(random), duel_(duel), sendingTime_(sendingTime), timers_(loop),
-      tallies_{startingTally(duel.player1), startingTally(duel.player2)}, received_(duel.data.size())
+    : random_(random), duel_(duel), sendingTime_(sendingTime),
+      timers_(loop), tallies_{startingTally(duel.player1), startingTally(duel.player2)},
+      received_(duel.data.size())
 {
 }
 
