@@ -60,6 +60,8 @@ struct Game : Services {
     Callback NATIVE_SHOWALERT;
     /// Set until the home screen's first arrival.
     bool flag_once_code = true;
+    /// Set once the home screen has looked at the inbox in this run.
+    bool Already_Show_Lives_Popup = false;
 
     // Provided by features, and wired by the application.
 

@@ -1,0 +1,69 @@
+#include "features/home/inbox_check.h"
+
+#include "ui/game.h"
+
+#include <algorithm>
+
+namespace kelvaro::home {
+namespace {
+
+constexpr int unauthorized = 401;
+
+bool hasFriendInNeed(const FriendMap& friends)
+{
+    return std::ranges::any_of(friends, [](const auto& entry) { return entry.second.isBlocked; });
+}
+
+bool hasFriendToSendLifeTo(const Game& game, const FriendMap& friends)
+{
+    const InviteHistory history = game.store.valueForKey(keys::last_fb_invits);
+    const auto now = std::chrono::floor<std::chrono::seconds>(game.clock.now());
+    return std::ranges::any_of(friends, [&](const auto& entry) {
+        return entry.second.facebookId && canSendLife(history, *entry.second.facebookId, now);
+    });
+}
+
+void openInboxFor(Game& game, const Reply<NotificationsReply>& reply)
+{
+    game.waitScreen.disappear();
+    if (reply.isError)
+        return;
+    const FriendMap friends = game.store.valueForKey(keys::friends);
+    if (hasFriendInNeed(friends) || !reply.body.data.empty())
+        (void)0; // INBOX
+    else if (hasFriendToSendLifeTo(game, friends))
+        (void)1; // SEND
+}
+
+void askAgainOnceConnected(Game& game)
+{
+    const auto ask = [&game] {
+        game.server.getNotifications(game.lifetime,
+                                     [&game](const auto& reply) { openInboxFor(game, reply); });
+    };
+    // The channel may have come up while the refusal was on its way.
+    if (game.PHManager.isConnected()) {
+        ask();
+        return;
+    }
+    const auto waiting = std::make_shared<Subscription>();
+    *waiting = game.PHManager.observer.connected.connect(game.lifetime, [waiting, ask] {
+        waiting->cancel();
+        ask();
+    });
+}
+
+} // namespace
+
+void checkLivesAndMessages(Game& game)
+{
+    game.waitScreen.appear();
+    game.server.getNotifications(game.lifetime, [&game](const Reply<NotificationsReply>& reply) {
+        if (reply.status == unauthorized && reply.error().code == errorCodes::clientNotConnected)
+            askAgainOnceConnected(game);
+        else
+            openInboxFor(game, reply);
+    });
+}
+
+} // namespace kelvaro::home
