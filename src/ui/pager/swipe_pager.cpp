@@ -53,9 +53,10 @@ void SwipePager::shareTouchesWith(ScrollView& outer, double offsetInView)
 
 bool SwipePager::scrollByWheel(Point distance)
 {
-    // Where there is nothing to scroll up or down, an ordinary wheel turns the pages too.
-    const double turn = outer_ || std::abs(distance.x) > std::abs(distance.y) ? distance.x : distance.y;
-    if (isLocked || turn == 0 || (outer_ && std::abs(distance.y) > std::abs(turn)))
+    // An ordinary wheel turns the pages too, unless there is a view around them for it to scroll.
+    const bool isSideways = std::abs(distance.x) > std::abs(distance.y);
+    const double turn = isSideways ? distance.x : distance.y;
+    if (isLocked || turn == 0 || (outer_ && !isSideways))
         return false;
     if (!isMoving())
         goToPage(ind_ + (turn < 0 ? 1 : -1));
