@@ -4,17 +4,18 @@
 namespace kelvaro {
 namespace {
 
-
-
 class Alerts : public GameTest {
 protected:
-    Ref<DisplayObject> ask(const std::string& name, std::vector<AlertButton> buttons = {}, Alert::Layout layout = {})
+    Ref<DisplayObject> ask(const std::string& name, std::vector<AlertButton> buttons = {},
+                           Alert::Layout layout = {})
     {
         const auto listener = [this, name](const AlertEvent& event) {
             constexpr std::array phases{" start_show", " end_show", " start_hide", " end_hide"};
-            events.push_back(name + phases.at(static_cast<std::size_t>(event.name)) + (event.index ? " " + std::to_string(event.index) : ""));
+            events.push_back(name + phases.at(static_cast<std::size_t>(event.name)) +
+                             (event.index ? " " + std::to_string(event.index) : ""));
         };
-        return game.alerts.showAlert(scope, {.message = name, .buttons = std::move(buttons), .layout = layout, .listener = listener});
+        return game.alerts.showAlert(
+            scope, {.message = name, .buttons = std::move(buttons), .layout = layout, .listener = listener});
     }
 
     std::vector<Button*> buttons() const { return shown<Button>(game.layers.modal); }
@@ -35,7 +36,8 @@ TEST_F(Alerts, TheyShowOneAtATimeInOrderAndHideOnlyOnce)
     game.alerts.hideCurrentAd();
     ask("c");
     run(1s);
-    EXPECT_THAT(events, ElementsAre("a start_show", "a end_show", "a start_hide 2", "a end_hide 2", "b start_show", "b end_show"));
+    EXPECT_THAT(events, ElementsAre("a start_show", "a end_show", "a start_hide 2", "a end_hide 2",
+                                    "b start_show", "b end_show"));
     EXPECT_THAT(shownTexts(), ElementsAre("b", "OK"));
 }
 
@@ -55,14 +57,17 @@ TEST_F(Alerts, TheBackKeyChoosesTheFirstButtonWithoutAClick)
 TEST_F(Alerts, OnlyTwoButtonsCanStandSideBySide)
 {
     using enum Alert::Layout;
-    for (const auto& [count, layout, inRow] : {std::tuple(2U, horizontal, true), {2U, vertical, false}, {3U, horizontal, false}}) {
-        const auto alert = ask("a", std::vector(count, AlertButton("A label that is far too long for any button")), layout);
+    for (const auto& [count, layout, inRow] :
+         {std::tuple(2U, horizontal, true), {2U, vertical, false}, {3U, horizontal, false}}) {
+        const auto alert =
+            ask("a", std::vector(count, AlertButton("A label that is far too long for any button")), layout);
         run(1s);
         const Rect first = buttons().at(0)->stageBounds();
         const Rect second = buttons().at(1)->stageBounds();
         EXPECT_EQ(first.right < second.left, inRow);
         EXPECT_EQ(first.bottom < second.top, !inRow);
-        EXPECT_TRUE(shown<Image>(*alert).at(0)->stageBounds().contains(first.united(buttons().back()->stageBounds())));
+        EXPECT_TRUE(shown<Image>(*alert).at(0)->stageBounds().contains(
+            first.united(buttons().back()->stageBounds())));
         game.alerts.cancelAlert(alert);
     }
 }
@@ -115,7 +120,8 @@ TEST_F(Overlays, ALostConnectionBlocksTheScreenAndSurvivesAShowDuringItsHide)
     run(1s);
     tap({5, 5});
     EXPECT_EQ(screen().taps, 1);
-    EXPECT_THAT(screen().told, ElementsAre(PopupChange::show, PopupChange::hide, PopupChange::show, PopupChange::hide));
+    EXPECT_THAT(screen().told,
+                ElementsAre(PopupChange::show, PopupChange::hide, PopupChange::show, PopupChange::hide));
 }
 
 TEST_F(Overlays, TheBusyOverlayTakesTouchesAndLeavesNothingRunning)

@@ -108,8 +108,10 @@ TEST_F(Avatars, DownloadsStartedTogetherKeepTheirOwnFaces)
 TEST_F(Avatars, AFailedDownloadLeavesNoFileAndOnlyWebAddressesAreFetched)
 {
     fake.network.script("GET", "page", {200, "<html>"});
-    fake.network.script("GET", "huge", {200, *fake.files.read("images/flags/fr.png") + std::string(5U << 20U, ' ')});
-    for (const char* address : {"http://faces.test/404", "http://faces.test/page", "http://faces.test/huge", "file:///etc/passwd", ""}) {
+    fake.network.script("GET", "huge",
+                        {200, *fake.files.read("images/flags/fr.png") + std::string(5U << 20U, ' ')});
+    for (const char* address : {"http://faces.test/404", "http://faces.test/page", "http://faces.test/huge",
+                                "file:///etc/passwd", ""}) {
         get(address, Keep::Yes);
         run(1s);
         EXPECT_EQ(states.back(), State::Failed) << address;
@@ -134,7 +136,8 @@ TEST_F(Avatars, AKeptPictureIsReusedUntilItIsDeleted)
 TEST_F(Avatars, ARoundAvatarEndsOnTheLatestOneAskedForWhateverTheScreen)
 {
     fake.network.latency = 500ms;
-    auto& avatar = screen().add<RoundAvatar>(game.avatars, Box{100, 100, 80, 80}, serve("slow", "images/flags/fr.png"));
+    auto& avatar =
+        screen().add<RoundAvatar>(game.avatars, Box{100, 100, 80, 80}, serve("slow", "images/flags/fr.png"));
     EXPECT_EQ(avatar.file(), File("images/avatar_default.png"));
     EXPECT_EQ(shown<Image>(avatar).size(), 3U);
     avatar.show(code);

@@ -9,7 +9,8 @@ namespace {
 
 class Switch : public GameTest {
 protected:
-    CustomSwitch& control = screen().add<CustomSwitch>(game.layout, Point{100, 100}, false, [this](bool on) { events.emplace_back(on ? "on" : "off"); });
+    CustomSwitch& control = screen().add<CustomSwitch>(
+        game.layout, Point{100, 100}, false, [this](bool on) { events.emplace_back(on ? "on" : "off"); });
 };
 
 TEST_F(Switch, ItsValueChangesWhenTheKnobArrivesAndTapsOnTheWayAreIgnored)
@@ -40,7 +41,9 @@ class Gauges : public GameTest {
 protected:
     Gauge& add(int invX, int invY)
     {
-        return screen().add<Gauge>(Point{100, 100}, 20, GaugeLook{"images/game/ring.png", "images/game/ring_half.png", "images/game/ring_quarter.png", invX, invY});
+        return screen().add<Gauge>(Point{100, 100}, 20,
+                                   GaugeLook{"images/game/ring.png", "images/game/ring_half.png",
+                                             "images/game/ring_quarter.png", invX, invY});
     }
 
     Gauge& gauge = add(1, 1);
@@ -68,7 +71,8 @@ TEST_F(Gauges, EachTextureCoversTheSquareItWasMadeFor)
         pie.stop();
         pie.setPosition(each.value);
         EXPECT_EQ(pie.stageBounds(), each.bounds);
-        EXPECT_EQ(shown<Polygon>(pie).at(0)->texture, stage.picture(std::string("images/game/") + each.texture + ".png"));
+        EXPECT_EQ(shown<Polygon>(pie).at(0)->texture,
+                  stage.picture(std::string("images/game/") + each.texture + ".png"));
     }
 }
 

@@ -28,7 +28,8 @@ protected:
 
     Image& bar(double barWidth)
     {
-        return sliceImage::newImage(screen(), "images/game/img.png", {{280, 120}, {12, 12, 268, 108}}, {100, 100, barWidth, 40});
+        return sliceImage::newImage(screen(), "images/game/img.png", {{280, 120}, {12, 12, 268, 108}},
+                                    {100, 100, barWidth, 40});
     }
 };
 
@@ -62,7 +63,8 @@ TEST_F(Kit, AnEllipsisCutsOnlyBetweenWholeCharacters)
 
 TEST_F(Kit, ALabelIsFittedAfreshForEachText)
 {
-    auto& label = screen().add<Label>("The Democratic Republic of the Congo", Box{0, 0, 100, 0}, LabelStyle{.size = 20});
+    auto& label = screen().add<Label>("The Democratic Republic of the Congo", Box{0, 0, 100, 0},
+                                      LabelStyle{.size = 20});
     EXPECT_LE(label.size().w, 100);
     label.setText("Peru");
     EXPECT_EQ(label.style.size, 20);
@@ -116,8 +118,9 @@ TEST_F(Kit, ANineSliceIsNeverNarrowerThanItsSides)
 
 TEST_F(Kit, ARainbowLineIsAlignedAsAWholeWithOverlappingPieces)
 {
-    auto& line = screen().add<RainbowText>(Point{160, 50}, TextAlign::Centre, 16,
-                                           std::vector<RainbowText::Fragment>{{"12", {}}, {" - ", {}}, {"7", {}}});
+    auto& line =
+        screen().add<RainbowText>(Point{160, 50}, TextAlign::Centre, 16,
+                                  std::vector<RainbowText::Fragment>{{"12", {}}, {" - ", {}}, {"7", {}}});
     line.colorFragment(2, palette::red);
     const auto pieces = shown<Text>(line);
     EXPECT_NEAR(pieces.at(0)->stageBounds().left, 160 - width("12 - 7", 16) / 2, 1e-6);
@@ -127,7 +130,8 @@ TEST_F(Kit, ARainbowLineIsAlignedAsAWholeWithOverlappingPieces)
 
 TEST_F(Kit, AShadowTextKeepsItsAnchorWhenUpdated)
 {
-    auto& text = screen().add<ShadowText>("9", Point{100, 50}, ShadowTextStyle{.shadowOffset = {2, 2}, .anchor = anchors::right});
+    auto& text = screen().add<ShadowText>("9", Point{100, 50},
+                                          ShadowTextStyle{.shadowOffset = {2, 2}, .anchor = anchors::right});
     text.update("1000");
     EXPECT_THAT(shownTexts(), ElementsAre("1000", "1000"));
     EXPECT_NEAR(shown<Text>(text).at(0)->stageBounds().right, 102, 1e-6);

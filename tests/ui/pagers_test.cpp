@@ -20,8 +20,14 @@ TEST_F(Pagers, ASwipeTurnsOnePageAndAnythingElseSettlesOnTheNearest)
         Millis time;
         int to;
     };
-    for (const Case& each : {Case{0, -61, 200ms, 1}, {0, -61, 400ms, 0}, {0, -60, 0ms, 0}, {2, 61, 0ms, 1}, {0, 100, 200ms, 0},
-                             {2, -100, 200ms, 2}, {0, -170, 2s, 1}, {2, 150, 2s, 2}}) {
+    for (const Case& each : {Case{0, -61, 200ms, 1},
+                             {0, -61, 400ms, 0},
+                             {0, -60, 0ms, 0},
+                             {2, 61, 0ms, 1},
+                             {0, 100, 200ms, 0},
+                             {2, -100, 200ms, 2},
+                             {0, -170, 2s, 1},
+                             {2, 150, 2s, 2}}) {
         SCOPED_TRACE(testing::Message() << each.travel << " in " << each.time.count());
         pager.goToPage(each.from, 0ms);
         std::vector<int> settled;

@@ -8,7 +8,8 @@ namespace {
 template <int>
 class Sample : public Popup {
 public:
-    Sample(Stage& stage, Game& game, const PopupStyle& style, PopupListener listener = {}) : Popup(stage, game, style, std::move(listener))
+    Sample(Stage& stage, Game& game, const PopupStyle& style, PopupListener listener = {})
+        : Popup(stage, game, style, std::move(listener))
     {
         button = card().add<Button>(Box{0, 0, 100, 40}, [this] {
             ++presses;
@@ -90,7 +91,8 @@ TEST_F(PopupRules, HidingAnyPopupClearsTheCurrentOneButHidingItAgainDoesNot)
 
 TEST_F(PopupRules, TheBackKeyCancelsOrClosesAsThePopupsNameSays)
 {
-    for (const auto& [name, cancels, expected] : {std::tuple("lifes", false, HideReason("close")), {"", false, 0}, {"challenge_received", true, 2}}) {
+    for (const auto& [name, cancels, expected] :
+         {std::tuple("lifes", false, HideReason("close")), {"", false, 0}, {"challenge_received", true, 2}}) {
         const auto popup = open({.MOName = name});
         if (cancels)
             popup->cancelButton = popup->button;

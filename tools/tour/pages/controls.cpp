@@ -33,19 +33,24 @@ void addControls(Game& game, Group& page)
     page.add<CheckBox>("images/popup/invite_friends/checkbox.png", square(cell(2, 0), 24)).setOn(true);
     page.add<Spinner>(cell(3, 0), 32 * zoom);
     for (int i = 0; i < 4; ++i) {
-        const GaugeLook look{"images/game/ring.png", "images/game/ring_half.png", "images/game/ring_quarter.png", i % 2 == 0 ? 1 : -1};
+        const GaugeLook look{"images/game/ring.png", "images/game/ring_half.png",
+                             "images/game/ring_quarter.png", i % 2 == 0 ? 1 : -1};
         auto& gauge = page.add<Gauge>(cell(i, 1), 24 * zoom, look);
         gauge.start(4);
         gauge.setPosition(i + 0.7);
     }
     const std::string code = AvatarModel::getRandomAvatar(game.random).code;
     page.add<RoundAvatar>(game.avatars, square(cell(0, 2), 60), code);
-    page.add<RoundAvatar>(game.avatars, square(cell(1, 2), 60), code, RoundAvatarOptions{.ringTint = palette::green});
-    page.add<RoundAvatar>(game.avatars, square(cell(2, 2), 60), code, RoundAvatarOptions{.ring = rings::none});
-    page.add<RoundAvatar>(game.avatars, square(cell(3, 2), 60), "https://faces.test/slow.jpg", RoundAvatarOptions{.ring = rings::grey});
+    page.add<RoundAvatar>(game.avatars, square(cell(1, 2), 60), code,
+                          RoundAvatarOptions{.ringTint = palette::green});
+    page.add<RoundAvatar>(game.avatars, square(cell(2, 2), 60), code,
+                          RoundAvatarOptions{.ring = rings::none});
+    page.add<RoundAvatar>(game.avatars, square(cell(3, 2), 60), "https://faces.test/slow.jpg",
+                          RoundAvatarOptions{.ring = rings::grey});
     page.add<ShadowText>("120", cell(0.5, 3), ShadowTextStyle{.size = 24 * zoom});
-    page.add<RainbowText>(cell(2.5, 3), TextAlign::Centre, 24 * zoom,
-                          std::vector<RainbowText::Fragment>{{"4", palette::green}, {" - 1 - ", {}}, {"2", palette::red}});
+    page.add<RainbowText>(
+        cell(2.5, 3), TextAlign::Centre, 24 * zoom,
+        std::vector<RainbowText::Fragment>{{"4", palette::green}, {" - 1 - ", {}}, {"2", palette::red}});
     birthWheel(page, game);
 }
 
@@ -57,7 +62,8 @@ void addCrowd(Game& game, Group& page)
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Box box{(column + 0.5) * cell.w, (row + 0.5) * cell.h, 0.94 * std::min(cell.w, cell.h)};
-            page.add<RoundAvatar>(game.avatars, box, AvatarModel::getRandomAvatar(game.random, {AvatarElements::all}).code);
+            page.add<RoundAvatar>(game.avatars, box,
+                                  AvatarModel::getRandomAvatar(game.random, {AvatarElements::all}).code);
         }
     }
 }
