@@ -1,0 +1,106 @@
+#include "desktop/desktop_test.h"
+#include "desktop/device/sdl_audio.h"
+
+#include <QDataStream>
+#include <QtEndian>
+
+namespace kelvaro::desktop {
+namespace {
+
+using Repeat = Audio::Repeat;
+
+/// 50 ms of one unchanging sample, so that the mixer's output tells which sounds are playing.
+std::string flatWave(qint16 level)
+{
+    constexpr quint32 samples = 2 * 2205;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << 36 + 2 * samples;
+    out.writeRawData("WAVEfmt ", 8);
+    out << 16U << quint16{1} << quint16{2} << 44100U << 4 * 44100U << quint16{4} << quint16{16};
+    out.writeRawData("data", 4);
+    out << 2 * samples;
+    for (quint32 i = 0; i < samples; ++i)
+        out << level;
+    return bytes.toStdString();
+}
+
+class Sound : public DesktopTest {
+protected:
+    Sound()
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", (folder + "/caches/output").c_str());
+        files.write({Folder::Caches, "music.wav"}, flatWave(1000));
+        files.write({Folder::Caches, "click.wav"}, flatWave(30));
+    }
+
+    ~Sound() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+    /// Waits for that many samples in a row within those levels, after what was heard before.
+    bool hears(int lowest, int highest, std::size_t samples = 100)
+    {
+        std::size_t run = 0;
+        return eventually([&] {
+            const std::string output = files.read({Folder::Caches, "output"}).value_or("");
+            for (; position + 2 <= output.size() && run < samples; position += 2) {
+                const int level = qFromLittleEndian<qint16>(&output[position]);
+                run = level >= lowest && level <= highest ? run + 1 : 0;
+            }
+            return run == samples;
+        });
+    }
+
+    DiskFiles sounds{folder + "/caches", folder};
+    SdlAudio audio{sounds};
+    std::size_t position = 0;
+};
+
+TEST_F(Sound, EffectsMixOverALoopThatPausesAndStops)
+{
+    const auto music = audio.play("music.wav", Repeat::Forever);
+    ASSERT_TRUE(hears(1000, 1000, 10'000));
+    audio.play("missing.wav", Repeat::Once);
+    audio.play("click.wav", Repeat::Once);
+    ASSERT_TRUE(hears(1030, 1030));
+    ASSERT_TRUE(hears(1000, 1000));
+
+    audio.suspend();
+    ASSERT_TRUE(hears(0, 0));
+    audio.resume();
+    ASSERT_TRUE(hears(1000, 1000));
+    audio.stop(music);
+    EXPECT_TRUE(hears(0, 0));
+}
+
+TEST_F(Sound, AFadedChannelIsLoudAgainAndDeafToItsOldName)
+{
+    const auto first = audio.play("music.wav", Repeat::Forever);
+    ASSERT_TRUE(hears(1000, 1000));
+    audio.fadeOut(first, 1s);
+    ASSERT_TRUE(hears(1, 999));
+    ASSERT_TRUE(hears(0, 0, 10'000));
+
+    audio.play("music.wav", Repeat::Forever);
+    audio.stop(first);
+    EXPECT_TRUE(hears(1000, 1000, 10'000));
+}
+
+TEST_F(Sound, NoDeviceMeansSilence)
+{
+    qputenv("SDL_AUDIODRIVER", "none-such");
+    {
+        SdlAudio mute(sounds);
+        const auto music = mute.play("music.wav", Repeat::Forever);
+        mute.suspend();
+        mute.resume();
+        mute.fadeOut(music, 1s);
+        mute.stop(music);
+    }
+    EXPECT_FALSE(files.exists({Folder::Caches, "output"}));
+}
+
+} // namespace
+} // namespace kelvaro::desktop
