@@ -36,7 +36,8 @@ DataFolder::DataFolder(const std::string& path) : path_(path), lock_(QString::fr
     lock_.setStaleLockTime(0);
     if (!lock_.tryLock()) {
         throw std::runtime_error(lock_.error() == QLockFile::LockFailedError
-                                     ? "another game is using " + path + " (give this one its own with --data)"
+                                     ? "another game is using " + path +
+                                           " (give this one its own with --data)"
                                      : unwritable);
     }
 }

@@ -25,7 +25,8 @@ DeviceInfo describeDevice(const Options& options, const DataFolder& data)
     const QLocale locale = QLocale::system();
     return {.model = std::string(options.device.model),
             .pixels = options.device.pixels,
-            .language = options.language.empty() ? locale.uiLanguages().value(0).toStdString() : options.language,
+            .language =
+                options.language.empty() ? locale.uiLanguages().value(0).toStdString() : options.language,
             .country = QLocale::territoryToCode(locale.territory()).toStdString(),
             .deviceId = data.deviceId(),
             .timeZone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString()};
@@ -33,7 +34,8 @@ DeviceInfo describeDevice(const Options& options, const DataFolder& data)
 
 } // namespace
 
-Host::Host(const Options& options, const std::string& assets, const DataFolder& data, LocalServer* localServer)
+Host::Host(const Options& options, const std::string& assets, const DataFolder& data,
+           LocalServer* localServer)
     : log_(consoleLog(options.settings)), info_(describeDevice(options, data)),
       pump_(loop_, [this] { runFrame(); }), post_([this](Callback event) {
           loop_.post(std::move(event));
@@ -41,7 +43,8 @@ Host::Host(const Options& options, const std::string& assets, const DataFolder& 
       }),
       files_(assets, data.path()), window_(graphics_, DeviceClass::of(info_).content),
       social_(options.settings.socialUrl, network_, files_, window_, post_),
-      device_{info_, clock_, loop_, files_, network_, audio_, graphics_, ui_, social_, plugins_, plugins_, plugins_, log_},
+      device_{info_, clock_,  loop_,    files_,   network_, audio_, graphics_,
+              ui_,   social_, plugins_, plugins_, plugins_, log_},
       game_(device_, options.settings, QRandomGenerator::system()->generate64())
 {
     // A phone clears this folder from time to time, and a desktop would let it grow for ever.

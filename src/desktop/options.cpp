@@ -12,8 +12,8 @@ namespace {
 using Flags = std::map<std::string, std::string>;
 
 constexpr std::array<std::string_view, 3> switches{"--debug", "--help", "--version"};
-constexpr std::array<std::string_view, 7> valueFlags{"--device",   "--lang",        "--data",          "--server",
-                                                     "--channels", "--channel-key", "--channel-secret"};
+constexpr std::array<std::string_view, 7> valueFlags{
+    "--device", "--lang", "--data", "--server", "--channels", "--channel-key", "--channel-secret"};
 
 Flags readFlags(const std::vector<std::string>& arguments)
 {
@@ -57,7 +57,8 @@ Settings settingsFrom(const Flags& flags)
     if (flags.contains("--server"))
         settings = Settings(baseAddress("--server", flags.at("--server"), {"http", "https"}));
     if (flags.contains("--channels")) {
-        const std::string base = baseAddress("--channels", flags.at("--channels"), {"ws", "wss", "http", "https"});
+        const std::string base =
+            baseAddress("--channels", flags.at("--channels"), {"ws", "wss", "http", "https"});
         settings.channelsUrl = Settings(base).channelsUrl;
     }
     if (flags.contains("--channel-key"))

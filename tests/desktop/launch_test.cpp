@@ -54,9 +54,9 @@ TEST_F(Launch, FlagsOverrideTheBuildsSettings)
     EXPECT_TRUE(plain.usesLocalServer);
     EXPECT_FALSE(plain.settings.debug);
 
-    const Options given = parseOptions({"--channels", "https://live.example", "--server=https://quiz.example:8/",
-                                        "--device", "ipad", "--lang", "de", "--channel-key", "k",
-                                        "--channel-secret", "s=", "--debug"});
+    const Options given =
+        parseOptions({"--channels", "https://live.example", "--server=https://quiz.example:8/", "--device",
+                      "ipad", "--lang", "de", "--channel-key", "k", "--channel-secret", "s=", "--debug"});
     EXPECT_FALSE(given.usesLocalServer);
     EXPECT_EQ(given.settings.probeUrl, "https://quiz.example:8/probe");
     EXPECT_EQ(given.settings.channelsUrl, "wss://live.example");
@@ -69,7 +69,8 @@ TEST_F(Launch, FlagsOverrideTheBuildsSettings)
 
 TEST_F(Launch, HelpAndVersionSucceed)
 {
-    for (const auto& [flag, text] : {std::pair("--help", "--channel-secret"), std::pair("--version", "2.0.0")}) {
+    for (const auto& [flag, text] :
+         {std::pair("--help", "--channel-secret"), std::pair("--version", "2.0.0")}) {
         const Ending ending = run({flag});
         EXPECT_EQ(ending.code, 0);
         EXPECT_THAT(ending.output, HasSubstr(text));
@@ -84,7 +85,8 @@ TEST_F(Launch, EachMistakeGivesOneClearLine)
     expectRefusal({"--server", "localhost:80"}, 2, "--server needs an address");
     expectRefusal({"--data", "/dev/null/game"}, 1, "cannot write to the data folder");
 
-    ASSERT_TRUE(QDir().mkpath(scratch.filePath("a/b")) && QFile::copy(program, scratch.filePath("a/b/kelvaro")));
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath("a/b")) &&
+                QFile::copy(program, scratch.filePath("a/b/kelvaro")));
     program = scratch.filePath("a/b/kelvaro");
     expectRefusal({}, 1, "the assets are missing");
 }

@@ -60,13 +60,15 @@ TEST_F(Http, ARequestGoesOutAsGivenAndPastAnyProxy)
     qputenv("http_proxy", "http://127.0.0.1:1");
     lastWords = "{}";
     answer = "HTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok";
-    const HttpReply reply = fetch({.method = "DELETE",
-                                   .headers = {{"Authorization", "Token t"}, {"Content-Type", "application/json"}},
-                                   .body = "{}"});
+    const HttpReply reply =
+        fetch({.method = "DELETE",
+               .headers = {{"Authorization", "Token t"}, {"Content-Type", "application/json"}},
+               .body = "{}"});
     qunsetenv("http_proxy");
     EXPECT_EQ(reply.status, 201);
     EXPECT_EQ(reply.body, "ok");
-    EXPECT_THAT(heard, AllOf(StartsWith("DELETE /path?q=a%26b "), HasSubstr("Authorization: Token t"), EndsWith("{}")));
+    EXPECT_THAT(heard, AllOf(StartsWith("DELETE /path?q=a%26b "), HasSubstr("Authorization: Token t"),
+                             EndsWith("{}")));
 }
 
 TEST_F(Http, OnlyAWholeAnswerWithinTheLimitHasAStatus)
@@ -78,7 +80,8 @@ TEST_F(Http, OnlyAWholeAnswerWithinTheLimitHasAStatus)
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n12345678", 200, "12345678"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n123456789", HttpReply::noAnswer, "12345678"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n1234", HttpReply::noAnswer, "1234"},
-        {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", HttpReply::noAnswer, ""},
+        {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n",
+         HttpReply::noAnswer, ""},
         {"not HTTP at all\r\n\r\n", HttpReply::noAnswer, ""},
     };
     for (const auto& [sent, status, body] : cases) {

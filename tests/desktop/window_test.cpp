@@ -86,7 +86,8 @@ TEST_F(Window, TheStageIsLetterboxedAndTouchesArriveInItsUnits)
     window.resize(600, 800);
     window.present({{draw::Rectangle{}, {-50, 0, 250, 400}}});
     const QImage shown = window.grab().toImage();
-    for (const auto& [x, colour] : {std::pair(99, Qt::black), {100, Qt::white}, {499, Qt::white}, {500, Qt::black}})
+    for (const auto& [x, colour] :
+         {std::pair(99, Qt::black), {100, Qt::white}, {499, Qt::white}, {500, Qt::black}})
         EXPECT_EQ(shown.pixelColor(x, 400), QColor(colour)) << x;
 
     std::vector<Point> touches;

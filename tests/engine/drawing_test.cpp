@@ -64,7 +64,8 @@ protected:
     DrawItem nineSlice(const Rect& area)
     {
         constexpr double third = 1.0 / 3;
-        return {draw::Image{pictureOf(png(framed())), wholePicture, {third, third, third, third}, {10, 10, 10, 10}},
+        return {draw::Image{
+                    pictureOf(png(framed())), wholePicture, {third, third, third, third}, {10, 10, 10, 10}},
                 area};
     }
 
@@ -237,7 +238,8 @@ TEST_F(Drawing, DamageIsSmallAndHoldsEveryChangedPixel)
         const DisplayList before = list;
         const std::size_t index = 1 + random() % (list.size() - 2);
         const auto isEnd = [&](std::size_t i) { return std::holds_alternative<draw::End>(list[i].shape); };
-        if (step % 4 == 0 && !(std::holds_alternative<draw::BeginMask>(list[index].shape) && isEnd(index + 1)))
+        if (step % 4 == 0 &&
+            !(std::holds_alternative<draw::BeginMask>(list[index].shape) && isEnd(index + 1)))
             std::swap(list[index], list[index + 1]);
         else
             list[index].transform = Transform::of({upTo(70), upTo(70)}, step % 3 == 0 ? upTo(360) : 0, 1, 1);

@@ -79,7 +79,8 @@ Callback DesktopUi::showAlert(NativeAlert alert)
 
 void DesktopUi::showMailDialog(const Mail& mail)
 {
-    const QString text = QString::fromStdString("To: " + mail.to + "\nSubject: " + mail.subject + "\n\n" + mail.body);
+    const QString text =
+        QString::fromStdString("To: " + mail.to + "\nSubject: " + mail.subject + "\n\n" + mail.body);
     auto* dialog = new Dialog(window_, "New message", "Your mail program will send this.");
     dialog->addQuotation(text);
     dialog->addCancelButton("Cancel", {});

@@ -12,7 +12,10 @@ public:
 
     void init(const std::string& provider, const std::string&) override { log_("adverts: use " + provider); }
     void load(const std::string& placement) override { log_("adverts: load " + placement); }
-    void startAutoReload(const std::string& placement) override { log_("adverts: keep loading " + placement); }
+    void startAutoReload(const std::string& placement) override
+    {
+        log_("adverts: keep loading " + placement);
+    }
     void show(const std::string& placement) override { log_("adverts: show " + placement); }
 
     void start(const Setup& setup) override { log_("analytics: start for build " + setup.buildName); }

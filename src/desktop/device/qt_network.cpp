@@ -17,7 +17,8 @@ class Proxies final : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
     {
-        return isLoopback(query.url()) ? QList<QNetworkProxy>{QNetworkProxy::NoProxy} : systemProxyForQuery(query);
+        return isLoopback(query.url()) ? QList<QNetworkProxy>{QNetworkProxy::NoProxy}
+                                       : systemProxyForQuery(query);
     }
 };
 
@@ -34,7 +35,8 @@ QNetworkRequest toQt(const HttpRequest& request)
     converted.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     // A request with headers may carry a token, which must not follow a redirection to another host.
     if (!request.headers.empty())
-        converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                               QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : request.headers)
         converted.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     return converted;
@@ -46,7 +48,8 @@ bool isSendable(const HttpRequest& request)
     const auto breaksLine = [](const auto& header) {
         return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
     };
-    return (url.scheme() == "http" || url.scheme() == "https") && std::ranges::none_of(request.headers, breaksLine);
+    return (url.scheme() == "http" || url.scheme() == "https") &&
+           std::ranges::none_of(request.headers, breaksLine);
 }
 
 /// Qt counts a 4xx or 5xx answer as an error too, but numbers those above the failures of the connection.
@@ -125,12 +128,13 @@ void QtNetwork::request(HttpRequest request, std::function<void(const HttpReply&
         post_([done = std::move(done)] { done({}); });
         return;
     }
-    Exchange::start(*manager_, request,
-                    [this, done = std::move(done)](const HttpReply& reply, QNetworkReply::NetworkError error) {
-                        if (error == QNetworkReply::ConnectionRefusedError && onRefused)
-                            onRefused();
-                        post_([done, reply] { done(reply); });
-                    });
+    Exchange::start(
+        *manager_, request,
+        [this, done = std::move(done)](const HttpReply& reply, QNetworkReply::NetworkError error) {
+            if (error == QNetworkReply::ConnectionRefusedError && onRefused)
+                onRefused();
+            post_([done, reply] { done(reply); });
+        });
 }
 
 HttpReply QtNetwork::requestBlocking(HttpRequest request)

@@ -79,8 +79,8 @@ private:
     {
         // SDL would otherwise swallow Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        const bool opened =
-            SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0;
+        const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
+                            Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0;
         state_ = opened ? State::Open : State::NoDevice;
         if (opened)
             Mix_AllocateChannels(voiceCount);
@@ -90,7 +90,8 @@ private:
     {
         const auto [entry, isNew] = sounds_.try_emplace(resource);
         if (const auto bytes = isNew ? files_.read(resource) : std::nullopt)
-            entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+            entry->second.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
         return entry->second.get();
     }
 

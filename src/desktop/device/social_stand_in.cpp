@@ -132,7 +132,8 @@ void SocialStandIn::send(const std::string& method, const std::string& path, con
                          std::function<void(const HttpReply&)> done)
 {
     HttpRequest request{.method = method, .url = url_ + path, .timeout = patience};
-    request.url += (path.find('?') == std::string::npos ? "?access_token=" : "&access_token=") + escaped(token());
+    request.url +=
+        (path.find('?') == std::string::npos ? "?access_token=" : "&access_token=") + escaped(token());
     if (method == "GET") {
         for (const auto& [name, value] : parameters)
             request.url += '&' + escaped(name) + '=' + escaped(value);

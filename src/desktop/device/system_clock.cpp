@@ -16,7 +16,8 @@ WallTime SystemClock::now() const
 
 std::chrono::seconds SystemClock::utcOffset(WallTime at) const
 {
-    return std::chrono::seconds(QDateTime::fromMSecsSinceEpoch(at.time_since_epoch().count()).offsetFromUtc());
+    return std::chrono::seconds(
+        QDateTime::fromMSecsSinceEpoch(at.time_since_epoch().count()).offsetFromUtc());
 }
 
 } // namespace kelvaro::desktop

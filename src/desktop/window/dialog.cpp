@@ -47,7 +47,8 @@ QString styleAt(double unit, const QFont& font)
         sheet.replace(found.capturedStart(), found.capturedLength(),
                       QString::number(qRound(found.captured(1).toInt() * unit)) + "px");
     }
-    return sheet + QString("#card * { font-family: \"%1\"; font-weight: bold }").arg(font.families().join("\", \""));
+    return sheet +
+           QString("#card * { font-family: \"%1\"; font-weight: bold }").arg(font.families().join("\", \""));
 }
 
 QLabel* makeLabel(const QString& text)
@@ -132,7 +133,8 @@ void Dialog::dismiss()
 
 void Dialog::fit()
 {
-    const double unit = window_.pixelsPerUnit() * std::min(window_.content().w / phoneWidth, largestEnlargement);
+    const double unit =
+        window_.pixelsPerUnit() * std::min(window_.content().w / phoneWidth, largestEnlargement);
     setGeometry(window_.rect());
     setStyleSheet(styleAt(unit, window_.typeface(1)));
     ensurePolished();
@@ -141,7 +143,8 @@ void Dialog::fit()
     contents_->setSpacing(qRound(gap * unit));
 
     const int across = qRound(cardWidth * unit);
-    const int down = contents_->hasHeightForWidth() ? contents_->heightForWidth(across) : card_->sizeHint().height();
+    const int down =
+        contents_->hasHeightForWidth() ? contents_->heightForWidth(across) : card_->sizeHint().height();
     card_->resize(across, std::min(down, height()));
     card_->move(rect().center() - card_->rect().center());
 }
@@ -164,7 +167,8 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 bool Dialog::focusNextPrevChild(bool forwards)
 {
     auto stops = card_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    stops.removeIf([](const QWidget* child) { return !child->isEnabled() || child->focusPolicy() == Qt::NoFocus; });
+    stops.removeIf(
+        [](const QWidget* child) { return !child->isEnabled() || child->focusPolicy() == Qt::NoFocus; });
     if (!forwards)
         std::ranges::reverse(stops);
     if (!stops.empty())

@@ -31,7 +31,8 @@ StageWindow::StageWindow(QtGraphics& graphics, Size content) : graphics_(graphic
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QSizeF room = QSizeF(screen()->availableSize()) * shareOfScreen;
     setMinimumSize(withHeight(content, lowest));
-    resize(withHeight(content, content.fittedInto({room.width(), std::min(room.height(), tallestAtFirst)}).h));
+    resize(
+        withHeight(content, content.fittedInto({room.width(), std::min(room.height(), tallestAtFirst)}).h));
     graphics_.setPixelsPerUnit(pixelsPerUnit() * devicePixelRatio());
     setFocus();
 }
@@ -67,7 +68,8 @@ QRect StageWindow::toWindow(const QRect& pixels) const
 
 Point StageWindow::toStage(QPointF position) const
 {
-    const QPointF units = (position - QPointF(stagePixels().topLeft()) / devicePixelRatio()) / pixelsPerUnit();
+    const QPointF units =
+        (position - QPointF(stagePixels().topLeft()) / devicePixelRatio()) / pixelsPerUnit();
     return {units.x(), units.y()};
 }
 
@@ -101,7 +103,7 @@ void StageWindow::paintEvent(QPaintEvent* event)
     painter.translate(stage.topLeft());
     graphics_.paint(painter, frame_);
 
-    if (!frame_.empty() && listener.onFirstFrame)
+    if (listener.onFirstFrame)
         std::exchange(listener.onFirstFrame, nullptr)();
 }
 
@@ -148,7 +150,8 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void StageWindow::wheelEvent(QWheelEvent* event)
 {
-    const QPointF distance = QPointF(event->angleDelta()) * unitsPerWheelNotch / QWheelEvent::DefaultDeltasPerStep;
+    const QPointF distance =
+        QPointF(event->angleDelta()) * unitsPerWheelNotch / QWheelEvent::DefaultDeltasPerStep;
     if (listener.onWheel && !distance.isNull())
         listener.onWheel(toStage(event->position()), {distance.x(), distance.y()});
 }

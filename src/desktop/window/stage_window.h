@@ -1,4 +1,5 @@
-// The resizable window: shows the stage letterboxed at the screen's own density, and turns the mouse into a finger.
+// The resizable window: shows the stage letterboxed at the screen's own density, and turns the mouse into a
+// finger.
 #pragma once
 
 #include "engine/display/display_object.h"

@@ -29,7 +29,8 @@ public:
         QPalette colours = this->palette();
         colours.setColor(QPalette::Base, Qt::transparent);
         colours.setColor(QPalette::Text, drawing::toQt(options.color));
-        colours.setColor(QPalette::PlaceholderText, drawing::toQt(options.color.withAlpha(options.color.a / 2)));
+        colours.setColor(QPalette::PlaceholderText,
+                         drawing::toQt(options.color.withAlpha(options.color.a / 2)));
         this->setPalette(colours);
         this->setPlaceholderText(QString::fromStdString(options.placeholder));
     }

@@ -20,7 +20,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setOpenLinks(false);
         setPalette(QPalette(Qt::white));
-        connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(url_.resolved(link)); });
+        connect(this, &QTextBrowser::anchorClicked, this,
+                [this](const QUrl& link) { follow(url_.resolved(link)); });
     }
 
     void load(const QUrl& url)
