@@ -12,7 +12,6 @@ function(d)
     pickers: {
       birth_wheel: { x: d.w / 2, y: 0.8 * d.h, w: 320, h: std.min(222, 0.4 * d.h), font: 20 },
     },
-    // Saved avatars are drawn at this size too, so it must exceed the largest at which a screen shows one.
     'scripts.scenes.options.my_profile.mp_choose_avatar': {
       ui: { scale: d.pick(0.5, 0.75) },
     },

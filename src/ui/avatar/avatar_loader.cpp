@@ -12,6 +12,8 @@ namespace {
 using State = AvatarPicture::State;
 
 constexpr Millis drawingDelay = 100ms;
+/// The size of the layers' own pictures: fewer pixels would blur a drawing, and more would only cost time.
+constexpr double savedPixels = 400;
 constexpr std::size_t largestDownload = std::size_t{4} << 20U;
 constexpr std::string_view keptPrefix = "facebook_";
 
@@ -82,7 +84,9 @@ void AvatarLoader::drawNext()
 
 bool AvatarLoader::draw(const Order& order)
 {
-    const AvatarView view(stage_, services_.layout, order.look);
+    AvatarView view(stage_, services_.layout, order.look);
+    const double pixelsPerUnit = services_.device.info.pixels.w / stage_.size().w;
+    view.setScale(savedPixels / pixelsPerUnit / view.localBounds().width());
     return stage_.capture(view, order.file);
 }
 
