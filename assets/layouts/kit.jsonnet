@@ -21,9 +21,6 @@ function(d)
       top_bar_title: { x: 0, y: 0, w: d.pick(176, 380), fontSize: d.font.title },
       top_bar_icon: { w: d.t(24), h: d.t(24), inset: d.t(24) },
     },
-    'scripts.scenes.game.search_oponent': {
-      top_bar_1: { x: d.w / 2, y: d.topBar / 2, w: d.w, h: d.topBar, back_fs: d.font.text },
-    },
     'scripts.scenes.home': {
       bt_options: { left_x: d.t(25), w: d.t(45), h: d.topBar },
     },

@@ -1,11 +1,13 @@
 #include "features/friends/friends.h"
 
 #include "features/friends/game_friends.h"
+#include "features/friends/waiting_opponent.h"
 
 namespace kelvaro::friends {
 
 void defineScreens(Screens& table)
 {
+    table.define<LobbyScreen>(screens::waiting_opponent);
     table.define<FriendDuelScreen>(screens::game_friends);
 }
 

@@ -1,0 +1,41 @@
+#include "rig/world/duel_play.h"
+#include "rules/events.h"
+#include "tour/tour.h"
+#include "ui/params/lobby_params.h"
+
+namespace kelvaro::rig {
+namespace {
+
+const TourPage matchmaking("matchmaking", [](Tour& tour) {
+    Player& player = tour.world.signedIn("Camille", {.edit = [](UserProfile& profile) {
+                                             profile.statistics.nbGames = 50;
+                                             profile.statistics.nbWins = 31;
+                                             profile.statistics.nbDraws = 2;
+                                         }});
+    player.run([](Game& game) { game.screens.gotoScene(screens::search_oponent); });
+    tour.shot(player, "flash", 500ms);
+    tour.shot(player, "shuffle", 1500ms);
+    player.waitUntil("a duel", [&] { return player.game().PHGameManager.isConnected(); });
+    player.waitUntil("the reveal", [&] { return !player.sees("W-D-L") && !player.sees("G-U-V"); });
+    tour.shot(player, "opponent", 900ms);
+    tour.shot(player, "spin", 2500ms);
+    tour.shot(player.expectGone("???"), "category");
+    tour.shot(player.receiveInDuel(events::pauseApp), "opponent gone");
+});
+
+const TourPage lobby("lobby", [](Tour& tour) {
+    Player& player = tour.world.signedIn();
+    GameCreated duel = sampleDuel(player, Category::localization);
+    duel.player2.country = "ba";
+    const LobbyParams params{.player2 = {7, "Maximilian_1988", duel.player2.avatar, 1}};
+    player.run([&](Game& game) { game.screens.gotoScene(screens::waiting_opponent, {}, params); });
+    tour.shot(player, "waiting", 1100ms);
+    player.receive(events::gameCreated, duel).run([](Game& game) {
+        game.PHGameManager.observer.connected();
+    });
+    tour.shot(player, "premium wait", 2400ms);
+    tour.shot(player.expect("CATEGORY_LOCALIZATION"), "category");
+});
+
+} // namespace
+} // namespace kelvaro::rig
