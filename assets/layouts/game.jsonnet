@@ -24,7 +24,7 @@ function(d)
     lip: lip,
   };
   local flag(h) = { w: h * 4 / 3, h: h };
-  local answerFlag = flag(std.min(answer.h - lip - d.pick(18, 40), d.pick(66, 120)));
+  local answerFlag = flag(std.min(answer.h - lip - d.pick(20, 44), d.pick(66, 120)));
   local questionFlag = flag(d.pick(165, 360));
   local around(size, margin) = { w: size.w + 2 * margin, h: size.h + 2 * margin };
   local questionText = { w: window.w - d.u(16), h: window.h, fontS: d.pick(26, 50) };
@@ -75,14 +75,14 @@ function(d)
         window: window,
       },
       photo_question: { element: window, effect: slices.imageFrame { marge: 2 * self.border - 1 } },
-      photo_band: { h: d.u(19), font: d.u(12), margin: d.u(8) },
+      photo_band: { h: d.u(19), font: d.u(12), smallestFont: d.u(10), margin: d.u(8) },
 
       grp_bt_answer: { x: cx, y: bottom - answer.h - gap / 2 },
       bt_answer1: answerAt(-1, -1),
       bt_answer2: answerAt(1, -1),
       bt_answer3: answerAt(-1, 1),
       bt_answer4: answerAt(1, 1),
-      inversed_answer: { x: 0, y: 0, element: answerFlag, effect: around(answerFlag, d.u(2.5)) },
+      inversed_answer: { x: 0, y: 0, element: answerFlag, effect: around(answerFlag, 0.05 * answerFlag.w) },
       img_pin_1: pin { x: -answer.w / 2 },
       img_pin_2: pin { x: answer.w / 2 },
     },

@@ -59,7 +59,8 @@ void DuelTopBar::addTimer(const Game& game)
 {
     const LayoutFrame circle = boardFrame(game, "img_timer_circle");
     const double radius = circle["r"];
-    add<Image>("images/game/timer_bg.png", boardFrame(game, "img_bg_timer"));
+    const LayoutFrame back = boardFrame(game, "img_bg_timer");
+    add<Rectangle>(back, palette::navy, back.w / 2);
     add<Image>("images/game/timer.png", Box{circle.x, circle.y, 2 * radius, 2 * radius});
 
     const GaugeLook look{"images/game/ring.png", "images/game/ring_half.png", "images/game/ring_quarter.png"};

@@ -3,6 +3,7 @@
 #include "features/duel/board/board_frames.h"
 #include "rules/outside_values.h"
 #include "rules/text.h"
+#include "ui/kit/custom_text.h"
 #include "ui/kit/label.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/slice_image.h"
@@ -128,10 +129,14 @@ void QuestionCard::showSentence(const std::string& sentence, std::string_view fr
 void QuestionCard::addBand(Edge edge, const std::string& text)
 {
     const LayoutFrame frame = boardFrame(game_, "photo_band");
-    const double y = (photo_->height - frame.h) / 2 * (edge == Edge::top ? -1 : 1);
-    content_.add<Rectangle>(Box{0, y, photo_->width, frame.h}, bandColor);
-    content_.add<Label>(text, Box{0, y, photo_->width - frame["margin"], frame.h},
-                        LabelStyle{.size = frame.font});
+    const double room = photo_->width - frame["margin"];
+    // On a narrow photo a long text takes more lines rather than become too small to read.
+    const double size = customText::fontSize(stage(), text, room, frame.font, frame["smallestFont"]);
+    auto& band = content_.add<Rectangle>(Box{}, bandColor);
+    auto& label = content_.add<Label>(text, Box{0, 0, room, photo_->height / 2},
+                                      LabelStyle{.size = size, .fit = Fit::Block});
+    band.resize({photo_->width, std::max(frame.h, label.size().h + frame["margin"] / 2)});
+    band.y = label.y = (photo_->height - band.height) / 2 * (edge == Edge::top ? -1 : 1);
     photoFrame_->toFront();
 }
 
