@@ -2,6 +2,7 @@
 
 #include "features/duel/game.h"
 #include "features/duel/search_oponent.h"
+#include "features/duel/stats_end_game.h"
 
 namespace kelvaro::duel {
 
@@ -9,6 +10,7 @@ void defineScreens(Screens& table)
 {
     table.define<MatchmakingScreen>(screens::search_oponent);
     table.define<RandomDuelScreen>(screens::game);
+    table.define<ResultsScreen>(screens::stats_end_game);
 }
 
 } // namespace kelvaro::duel

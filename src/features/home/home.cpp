@@ -1,9 +1,12 @@
 #include "features/home/home.h"
 
-#include "ui/screen/screens.h"
+#include "features/home/home2.h"
 
 namespace kelvaro::home {
 
-void defineScreens(Screens& /*table*/) {}
+void defineScreens(Screens& table)
+{
+    table.define<HomeScreen>(screens::home2);
+}
 
 } // namespace kelvaro::home

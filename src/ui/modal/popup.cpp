@@ -25,7 +25,8 @@ bool standsBesideMenu(const Game& game, PopupStyle::OnTablet placing)
 
 Popup::Popup(Stage& stage, Game& game, const PopupStyle& style, PopupListener listener)
     : Modal(stage, stage.centre()), game(game), style_(style), listener_(std::move(listener)),
-      bgAlpha_(addDim(*this, palette::black.withAlpha(style.family == PopupStyle::Family::Fast ? 0.4 : 0.3))),
+      bgAlpha_(addDim(*this, palette::black.withAlpha(
+                                 style.dim.value_or(style.family == PopupStyle::Family::Fast ? 0.4 : 0.3)))),
       popup_(add<Group>())
 {
     id = style.MOName;

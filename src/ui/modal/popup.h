@@ -34,6 +34,8 @@ struct PopupStyle {
     OnTablet onTablet = OnTablet::BesideMenu;
     bool tellsScreen = false;
     bool dimClosesKeyboard = false;
+    /// How opaque the dim is, when not as its family has it.
+    std::optional<double> dim;
 };
 
 /// Derive from it, fill card() in the constructor, and open it with `game.popups.open<Derived>(...)`.
