@@ -21,6 +21,7 @@ function(d)
     field(index):: { x: d.t(17), y: (index - (rows - 1) / 2) * row, w: width - d.t(54), h: d.t(40) },
   };
 
+  local logoY = d.pick(114 + spare * 0.6, 300);
   local logoHeight = d.pick(192 + spare * 0.55, 420);
   local labelLeft = d.t(56) - width / 2;
   local icon = { x: d.t(29) - width / 2, y: -d.t(2), w: d.t(26), h: d.t(26) };
@@ -31,7 +32,8 @@ function(d)
   };
   {
     'scripts.scenes.connections.co_connection': {
-      img_logo: { x: cx, y: d.pick(114 + spare * 0.6, 300), w: logoHeight * 220 / 240, h: logoHeight },
+      local welcome = self,
+      img_logo: { x: cx, y: logoY, w: logoHeight * 220 / 240, h: logoHeight },
       raised_form: { y: -170 },
       bt_create_account: wideButton(bottom - gap, 0),
       img_ca_icon: icon,
@@ -40,11 +42,14 @@ function(d)
       lb_warning_fb: { x: labelLeft, y: d.t(9), w: width - d.t(68), font: d.font.tiny },
       bt_login_now: link,
       tuto: {
+        // It hides the logo's name whole on phones, and fits below it on tablets.
+        local top = logoY + logoHeight * d.pick(0.28, 0.52),
+        local height = above(welcome.bt_fb_connection) - d.t(4) - top,
         x: cx,
-        y: above($['scripts.scenes.connections.co_connection'].bt_fb_connection) - d.t(58),
-        bg: slices.card { x: 0, y: 0, size: { w: slices.card.w, h: slices.card.h }, newSize: { w: width, h: d.t(104) } },
+        y: top + height / 2,
+        bg: slices.card { x: 0, y: 0, size: { w: slices.card.w, h: slices.card.h }, newSize: { w: width, h: height } },
         globe: { x: d.t(46) - width / 2, y: 0, w: d.t(68), h: d.t(68) },
-        txt: { x: d.t(38), y: 0, w: width - d.t(104), h: d.t(88), font: d.font.body },
+        txt: { x: d.t(38), y: 0, w: width - d.t(104), h: height - d.t(16), font: d.font.body },
       },
     },
 

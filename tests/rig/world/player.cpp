@@ -76,6 +76,11 @@ Game& Player::build()
 Player& Player::launch()
 {
     build();
+    return start();
+}
+
+Player& Player::start()
+{
     app_->start();
     return wait(1ms);
 }

@@ -27,6 +27,8 @@ public:
 
     /// Builds the game without starting it, for tests of a single view.
     Game& build();
+    /// Starts the game that was built; launch() does both.
+    Player& start();
     Player& launch();
     /// As when the system ends the game: it is told first. kill() gives no notice.
     Player& quit();
