@@ -34,7 +34,7 @@ DuelTopBar::DuelTopBar(Stage& stage, Game& game, const PlayerRecord& user, const
     addPlayer(game, Player::opponent, opponent);
 }
 
-void DuelTopBar::showScore(Player player, int score)
+void DuelTopBar::updateScore(Player player, int score)
 {
     scores_[player]->setText(std::to_string(score));
 }

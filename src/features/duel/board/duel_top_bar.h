@@ -17,7 +17,7 @@ public:
     /// Shows the name, avatar and starting score of each record.
     DuelTopBar(Stage& stage, Game& game, const PlayerRecord& user, const PlayerRecord& opponent);
 
-    void showScore(Player player, int score);
+    void updateScore(Player player, int score);
     void showCountdown(std::chrono::seconds left);
 
     /// The solid ring stops at a round's first answer, and the faint one at its second.

@@ -58,7 +58,7 @@ void DuelView::play(RoundStep step)
                                                         : "sounds/Set/Game Start C.wav");
         break;
     case RoundStep::titleLeaves: fade(*title_, 0); break;
-    case RoundStep::question: showQuestion(); break;
+    case RoundStep::question: createQuestionGroup(); break;
     case RoundStep::answers: fade(answers_, 1); break;
     case RoundStep::running: startRound(); break;
     case RoundStep::closing: closeRound(); break;
@@ -75,7 +75,7 @@ void DuelView::showTitle()
     title_ = add<RoundTitle>(game_, engine_.questionNumber(), kind, timing::fade);
 }
 
-void DuelView::showQuestion()
+void DuelView::createQuestionGroup()
 {
     title_.remove();
     const QuestionRecord& question = engine_.question();
@@ -113,9 +113,13 @@ void DuelView::showAnswer(Player player)
         if (const std::optional<std::string>& tips = engine_.question().tips)
             card_.addTips(*tips);
     }
+    animateTopBar(player, answer);
+}
 
+void DuelView::animateTopBar(Player player, const RoundAnswer& answer)
+{
     const int score = engine_.tally(player).score;
-    topBar_.showScore(player, score);
+    topBar_.updateScore(player, score);
     if (answer.answer == rightAnswer)
         bars_[player]->growTo(score, timing::rightAnswerShown);
     else

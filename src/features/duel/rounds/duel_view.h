@@ -22,10 +22,11 @@ public:
 private:
     void play(RoundStep step);
     void showTitle();
-    void showQuestion();
+    void createQuestionGroup();
     void startRound();
     void closeRound();
     void showAnswer(Player player);
+    void animateTopBar(Player player, const RoundAnswer& answer);
     void soundAnswer(Player player, const RoundAnswer& answer);
     void stopRings(Player player, const RoundAnswer& answer);
     void revealChoices();

@@ -177,7 +177,7 @@ void RoundEngine::answerReceived(Player player)
 
 void RoundEngine::tryToEndRound()
 {
-    if (!round_.sent || !bothAnswered() || round_.closing)
+    if (!canStartAnimEndingRound())
         return;
     round_.closing = true;
     // The opponent's answer may still be waiting for its moment, which this round will not reach.

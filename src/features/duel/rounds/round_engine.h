@@ -89,6 +89,7 @@ private:
 
     std::size_t roundIndex() const { return static_cast<std::size_t>(questionNumber_ - 1); }
     bool isScored(Player player) const { return tallies_[player].answers.size() > roundIndex(); }
+    bool canStartAnimEndingRound() const { return round_.sent && bothAnswered() && !round_.closing; }
     Millis elapsed() const;
 
     void transitionNextRound();
