@@ -35,8 +35,8 @@ ResultsScreen::ResultsScreen(Stage& stage, Game& game)
                                             resultText(game.texts, duel_.result));
     grp_ribbon_->alpha = 0;
     players_ = content.add<ResultPlayers>(
-        game, getFrame("grp_infos").position(), ownContestant(game, duel_.userScore),
-        Contestant{duel_.opponentUsername, duel_.opponentAvatar, duel_.opponentScore});
+        game, getFrame("grp_infos").position(), ownFinisher(game, duel_.userScore),
+        Finisher{duel_.opponentUsername, duel_.opponentAvatar, duel_.opponentScore});
     players_->showScores(0, countSteps);
     addSeason(content);
     addCaptures(list);

@@ -7,7 +7,7 @@
 
 namespace kelvaro::duel {
 
-Contestant ownContestant(const Game& game, int score)
+Finisher ownFinisher(const Game& game, int score)
 {
     const UserProfile profile = game.store.valueForKey(keys::profil);
     return {profile.username, profile.avatar, score};
@@ -20,8 +20,8 @@ double commonFontSize(const Stage& stage, const LayoutFrame& frame, const std::s
                     customText::fontSize(stage, other, frame.w, frame.font));
 }
 
-ResultPlayers::ResultPlayers(Stage& stage, Game& game, Point position, const Contestant& own,
-                             const Contestant& opponent)
+ResultPlayers::ResultPlayers(Stage& stage, Game& game, Point position, const Finisher& own,
+                             const Finisher& opponent)
     : Group(stage, position)
 {
     const LayoutFrame frames = game.layout.section(screens::stats_end_game.name);
@@ -33,7 +33,7 @@ ResultPlayers::ResultPlayers(Stage& stage, Game& game, Point position, const Con
     const LabelStyle nameStyle{.size = commonFontSize(stage, name, own.username, opponent.username),
                                .color = palette::quiet};
 
-    const auto addSide = [&](const Contestant& player, double x, Keep keep) {
+    const auto addSide = [&](const Finisher& player, double x, Keep keep) {
         auto& side = add<Group>(Point{x, 0});
         side.add<RoundAvatar>(
             game.avatars, avatar.at({}), player.avatar,

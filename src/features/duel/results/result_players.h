@@ -11,14 +11,14 @@ struct Game;
 
 namespace kelvaro::duel {
 
-struct Contestant {
+struct Finisher {
     std::string username;
     std::string avatar;
     int score = 0;
 };
 
 /// The signed-in player with that score.
-Contestant ownContestant(const Game& game, int score);
+Finisher ownFinisher(const Game& game, int score);
 
 /// The size at which both texts fit the frame, so that neither player's looks the larger.
 double commonFontSize(const Stage& stage, const LayoutFrame& frame, const std::string& one,
@@ -27,8 +27,7 @@ double commonFontSize(const Stage& stage, const LayoutFrame& frame, const std::s
 /// Its origin lies between the two avatars. It shows the final scores until told otherwise.
 class ResultPlayers : public Group {
 public:
-    ResultPlayers(Stage& stage, Game& game, Point position, const Contestant& own,
-                  const Contestant& opponent);
+    ResultPlayers(Stage& stage, Game& game, Point position, const Finisher& own, const Finisher& opponent);
 
     /// Shows `step` out of `steps` of both scores, rounded down.
     void showScores(int step, int steps);
