@@ -2,6 +2,7 @@
 
 #include "features/account/account.h"
 #include "features/duel/duel.h"
+#include "features/friends/challenge_queue.h"
 #include "features/friends/friends.h"
 #include "features/home/home.h"
 #include "features/signin/signin.h"
@@ -13,7 +14,7 @@
 
 namespace kelvaro {
 
-Features::Features(Game& game)
+Features::Features(Game& game) : challengeQueue_(std::make_unique<friends::ChallengeQueue>(game))
 {
     account::defineScreens(game.screens);
     duel::defineScreens(game.screens);

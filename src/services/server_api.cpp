@@ -289,10 +289,11 @@ void ServerAPI::sendChallenge(UserId friendId, int retriesLeft, const OnStatus& 
                 });
 }
 
-void ServerAPI::cancelChallenge(const ChallengeId& requestId)
+void ServerAPI::cancelChallenge(Scope& owner, const ChallengeId& requestId, OnStatus done)
 {
     store_.removeObjectForKey(keys::opponent_confrontation);
-    sendRequest(endpoints::cancelChallenge, addressPiece(requestId.text()), "");
+    sendRequest(endpoints::cancelChallenge, addressPiece(requestId.text()), "",
+                owned(owner, std::move(done)));
 }
 
 void ServerAPI::getTrainingQuestion(Scope& owner, const TrainingQuery& query, OnReply<QuestionsReply> done)

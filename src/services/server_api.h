@@ -80,7 +80,8 @@ public:
     /// Challenges a friend, or accepts their challenge. A failure is tried again up to three times.
     void challengeFriend(Scope& owner, UserId friendId, OnReply<ChallengeReply> done = {});
     /// Declines or withdraws a challenge, and forgets the stored `opponent_confrontation`.
-    void cancelChallenge(const ChallengeId& requestId);
+    void cancelChallenge(const ChallengeId& requestId) { cancelChallenge(scope_, requestId, {}); }
+    void cancelChallenge(Scope& owner, const ChallengeId& requestId, OnStatus done);
 
     void getTrainingQuestion(Scope& owner, const TrainingQuery& query, OnReply<QuestionsReply> done);
     void reportQuestion(const QuestionId& questionId);
