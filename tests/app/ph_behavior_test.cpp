@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "rig/world/duel_play.h"
 #include "ui/pager/captures.h"
 #include "ui/session.h"
 
@@ -188,6 +189,30 @@ TEST_F(SigningOut, ByTheServerStopsTheDuelAndClearsTheWayToTheSignInScreen)
 
     player.expectAlert("ERROR_ALREADY_CONNECTED").tap("OK").expectScreen(screens::co_connection);
     EXPECT_FALSE(hasSessionToken(player.game()));
+}
+
+TEST_F(SigningOut, ByTheServerInARealSearchOrDuelSaysNothingElseAndTheNextPlayerCanPlay)
+{
+    world.makeAccount("Linnea");
+    world.makeAccount("Amadou");
+    Player& player = world.signedIn();
+    player.patience = 2min;
+    const auto throwOutAndLogIn = [&](const std::string& next) {
+        player.receive(events::clientDisconnected).wait(90s);
+        player.expectAlert("ERROR_ALREADY_CONNECTED").tap("OK").expectScreen(screens::co_connection);
+        EXPECT_FALSE(player.game().alerts.isAlert());
+        EXPECT_FALSE(player.game().store.getObjectForKey(keys::profil));
+        EXPECT_TRUE(player.phone.audio.loops.empty());
+        player.tap("ALREADY_SIGNED").type("USERNAME", next).type("PASSWORD", World::password).tap("LOGIN");
+        player.expectScreen(screens::home2).tap("START_A_NEW_GAME");
+    };
+
+    player.tap("START_A_NEW_GAME").expectScreen(screens::search_oponent).wait(2s);
+    throwOutAndLogIn("Linnea");
+    playRounds(player, rightAfter(), 2);
+    throwOutAndLogIn("Amadou");
+    playRounds(player, rightAfter(), 2);
+    EXPECT_TRUE(player.game().PHGameManager.isConnected());
 }
 
 } // namespace
