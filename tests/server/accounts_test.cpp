@@ -1,0 +1,217 @@
+#include "rules/avatar_model.h"
+#include "rules/text.h"
+#include "server/core_fixture.h"
+#include "loopback/folders.h"
+
+namespace kelvaro::server {
+namespace {
+
+using Accounts = CoreTest;
+
+std::string premiumAvatar()
+{
+    Random random(1);
+    for (;;) {
+        const RandomAvatar avatar = AvatarModel::getRandomAvatar(random, {.elements = AvatarElements::all});
+        if (AvatarModel::isPremiumAvatar(avatar.list))
+            return avatar.code;
+    }
+}
+
+std::string passwordIn(const Mail& mail)
+{
+    return split(mail.body.substr(mail.body.find("Password: "))).at(1);
+}
+
+TEST_F(Accounts, ANewPlayerGetsTheWholeProfileWithABarePasswordMarker)
+{
+    Player& ada = signUp("ada_lovelace");
+    connect(ada);
+
+    const UserProfile profile = ada.presence->last(events::userInfo);
+    EXPECT_EQ(profile.email, "ada_lovelace@example.org");
+    EXPECT_EQ(profile.country, "FR");
+    EXPECT_EQ(profile.nbLives, 3);
+    EXPECT_EQ(profile.nextLifeRate, 30min);
+    EXPECT_EQ(profile.statistics.division, 10);
+    EXPECT_EQ(profile.statistics.rank, 1);
+    EXPECT_TRUE(profile.carriesFriends && profile.carriesGames);
+    EXPECT_THAT(ada.presence->lastData("USER_INFO"), HasSubstr(R"("password":true)"));
+}
+
+TEST_F(Accounts, SignUpRefusesWhatTheFormsRefuseAndWhatIsTaken)
+{
+    signUp("ada_lovelace");
+    const std::string avatar = freeAvatar();
+    const std::vector<std::pair<SignUpRequest, std::string>> cases{
+        {{{}, "ADA_lovelace", "secret", avatar, "FR"}, "username already taken"},
+        {{"Ada_Lovelace@example.org", "ben_ben", "secret", avatar, "FR"}, "email email_used"},
+        {{{}, "ben", "secret", avatar, "FR"}, "username invalid"},
+        {{{}, "ben' OR 1=1", "secret", avatar, "FR"}, "username invalid"},
+        {{{}, "ben_ben", "1234", avatar, "FR"}, "password invalid"},
+        {{"ben@example.org\nBcc: eve@example.org", "ben_ben", "secret", avatar, "FR"}, "email invalid"},
+        {{{}, "ben_ben", "secret", premiumAvatar(), "FR"}, "avatarId premium_required"},
+        {{{}, "ben_ben", "secret", "http://tracker.example/" + avatar, "FR"}, "avatarId invalid"},
+        {{{}, "ben_ben", "secret", avatar + "99", "FR"}, "avatarId invalid"},
+        {{{}, "ben_ben", "secret", avatar, "../x"}, "country invalid"},
+    };
+    for (const auto& [form, fault] : cases)
+        EXPECT_EQ(request("POST", "/users", "", encode(form)).outcome(), "400 validation_failed " + fault);
+    EXPECT_FALSE(core().profileOf("ben_ben"));
+}
+
+TEST_F(Accounts, OfTwoSignUpsBeingHashedAtOnceOnlyTheFirstGetsTheName)
+{
+    const HttpRequest form{"POST", "/users", "", signUpBody("ada_lovelace")};
+    const auto first = start(form);
+    const auto second = start(form);
+    finishBackgroundWork();
+    EXPECT_EQ(first->outcome(), "201");
+    EXPECT_EQ(second->outcome(), "400 validation_failed username already taken");
+}
+
+TEST_F(Accounts, LoginNeedsThePasswordAndEndsTheEarlierSession)
+{
+    const Player& ada = signUp("ada_lovelace");
+    EXPECT_EQ(logIn(ada.name, "wrong").outcome(), "401 authentication_failed");
+    EXPECT_EQ(logIn("nobody_here", testPassword).outcome(), "401 authentication_failed");
+    EXPECT_EQ(request(ada, "GET", "/ladder").outcome(), "200");
+
+    const std::string token = logIn("Ada_Lovelace", testPassword).as<SessionReply>().token;
+    EXPECT_EQ(request("GET", "/ladder", token).outcome(), "200");
+    EXPECT_EQ(request(ada, "GET", "/ladder").outcome(), "401 invalid_token");
+}
+
+TEST_F(Accounts, GuessingIsThrottledWithoutLockingTheOwnerOut)
+{
+    const Player& ada = signUp("ada_lovelace");
+    for (int login = 0; login < 20; ++login)
+        ASSERT_EQ(logIn(ada.name, testPassword).status, 200);
+
+    std::shared_ptr<Response> lastGuess;
+    for (int guess = 0; guess < 11; ++guess)
+        lastGuess = start({"POST", "/sessions", "", encode(LoginRequest{ada.name, "guess"}), peer});
+    EXPECT_EQ(lastGuess->outcome(), "429 too_many_attempts");
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 429);
+
+    const std::string guesser = std::exchange(peer, "192.0.2.2");
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+    peer = guesser;
+    advance(5min);
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+}
+
+TEST_F(Accounts, AReminderMailsAPasswordThatWorksOnceWithinAnHour)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const auto remind = [&](const std::string& email) {
+        return request("POST", "/password/remind", "", encode(EmailRequest{email})).status;
+    };
+    const std::string address = "ada_lovelace@example.org";
+    EXPECT_EQ(remind("nobody@example.org"), 404);
+
+    ASSERT_EQ(remind(address), 204);
+    EXPECT_EQ(mails.at(0).to, address);
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+    EXPECT_EQ(logIn(ada.name, passwordIn(mails[0])).status, 200);
+    EXPECT_EQ(logIn(ada.name, passwordIn(mails[0])).status, 401);
+
+    remind(address);
+    remind(address);
+    EXPECT_EQ(remind(address), 429);
+    advance(1h);
+    EXPECT_EQ(logIn(ada.name, passwordIn(mails.at(2))).status, 401);
+}
+
+TEST_F(Accounts, AReminderHasOneRecipientAndDiesWithTheAddress)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const std::string loose = encode(EmailRequest{"Ada <ada_l@example.org>, eve@example.org"});
+    request(ada, "PUT", "/users/me/credentials", loose);
+    request("POST", "/password/remind", "", loose);
+    EXPECT_EQ(mails.at(0).to, "ada_l@example.org");
+
+    request(ada, "PUT", "/users/me/credentials", R"({"email":"new@example.org"})");
+    EXPECT_EQ(logIn(ada.name, passwordIn(mails[0])).status, 401);
+}
+
+TEST_F(Accounts, AnUpdateChangesWhatItNamesOrNothingAtAll)
+{
+    Player& ada = signUp("ada_lovelace");
+    signUp("ben_franklin");
+    const std::string before = encode(profileOf(ada));
+    const std::vector<std::pair<ProfileUpdate, std::string>> cases{
+        {{.username = "Ben_Franklin", .city = "Paris", .password = "changed"}, "username already_taken"},
+        {{.city = "Paris", .email = "ben_franklin@example.org"}, "email email_used"},
+        {{.city = "Paris", .password = "1234"}, "password invalid"},
+        {{.city = std::string(101, 'x')}, "city invalid"},
+        {{.gender = static_cast<Gender>(3)}, "gender invalid"},
+        {{.birthDate = EpochMs{24h * 365 * 100}}, "birthDate invalid"},
+        {{.avatarId = premiumAvatar()}, "avatarId premium_required"},
+        {{.avatarId = "facebook"}, "avatarId not_linked"},
+    };
+    for (const auto& [update, fault] : cases)
+        EXPECT_EQ(request(ada, "PUT", "/users/me", encode(update)).outcome(),
+                  "400 validation_failed " + fault);
+    EXPECT_EQ(encode(profileOf(ada)), before);
+
+    edit(ada, [](UserProfile& profile) { profile.premium = true; });
+    const ProfileUpdate update{"Ada_Lovelace", "London", Gender::female, EpochMs{-24h},
+                               "gb",           {},       "changed",      premiumAvatar()};
+    const auto profile = request(ada, "PUT", "/users/me", encode(update)).as<UserProfile>();
+    EXPECT_EQ(std::tie(profile.username, profile.city, profile.gender, profile.birthDate, profile.avatar),
+              std::tie(update.username, update.city, update.gender, update.birthDate, update.avatarId));
+    EXPECT_EQ(profile.country, "GB");
+    EXPECT_EQ(profile.email, "ada_lovelace@example.org");
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 401);
+    EXPECT_EQ(logIn(ada.name, "changed").status, 200);
+}
+
+TEST_F(Accounts, AResetKeepsOnlyTheBestDivisionAndTheLastGameTime)
+{
+    Player& ada = online("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    startRandomDuel(ada, ben);
+    play(ada, ben);
+    leaveChannel(ada);
+    edit(ada, [](UserProfile& profile) {
+        profile.statistics.division = profile.statistics.bestDivision = 4;
+        profile.nbHelpNeeded = 2;
+        profile.unblockedIn = 10min;
+    });
+    const EpochMs lastGameAt = profileOf(ada).statistics.lastGameAt;
+
+    EXPECT_EQ(request(ada, "DELETE", "/users/me/statistics").status, 204);
+    const UserProfile profile = ada.presence->last(events::userInfo);
+    EXPECT_EQ(encode(profile.statistics),
+              encode(UserStatistics{.lastGameAt = lastGameAt, .bestDivision = 4, .rank = 1}));
+    EXPECT_TRUE(profile.games.empty());
+    EXPECT_FALSE(profile.isDivisionLocked());
+    EXPECT_TRUE(request(ada, "GET", "/users/me/categories").as<CategoriesReply>().data.empty());
+}
+
+TEST_F(Accounts, WhatTheSettingsGiveIsNotStoredAndNeitherIsAnySecret)
+{
+    const ScratchFolder folder;
+    settings.databaseFile = folder.path() + "/db";
+    settings.premium.usernames = {"ADA_LOVELACE"};
+    const Player& ada = signUp("ada_lovelace");
+    EXPECT_FALSE(profileOf(signUp("ben_franklin")).premium);
+    EXPECT_EQ(profileOf(ada).nbLives, 5);
+    const SocialId socialId = link(ada, "Ada");
+    request(ada, "PUT", "/users/me", R"({"avatarId":"facebook"})");
+    request("POST", "/password/remind", "", R"({"email":"ada_lovelace@example.org"})");
+    for (const std::string& secret : {ada.token, testPassword, passwordIn(mails.at(0)), socialToken("Ada")})
+        EXPECT_EQ(folder.allBytes().find(secret), std::string::npos) << secret;
+
+    crash();
+    settings.premium = {};
+    settings.publicUrl = "https://kelvaro.example";
+    const auto profile = request(ada, "PUT", "/users/me", "{}").as<UserProfile>();
+    EXPECT_FALSE(profile.premium);
+    EXPECT_EQ(profile.nbLives, 3);
+    EXPECT_EQ(profile.avatar, "https://kelvaro.example/social/graph/" + socialId + "/picture");
+}
+
+} // namespace
+} // namespace kelvaro::server

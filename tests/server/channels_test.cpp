@@ -1,0 +1,141 @@
+#include "rules/text.h"
+#include "server/core_fixture.h"
+
+namespace kelvaro::server {
+namespace {
+
+using Channels = CoreTest;
+
+constexpr std::string_view subscribed = events::subscriptionSucceeded.name;
+
+TEST_F(Channels, GreetsAndAnswersPings)
+{
+    Inbox& socket = open();
+    EXPECT_EQ(socket.last(events::connectionEstablished).activity_timeout, 120s);
+    say(socket, R"({"event":"pusher:ping","data":""})");
+    EXPECT_THAT(socket.take(), ElementsAre("pusher:connection_established", "pusher:pong"));
+}
+
+TEST_F(Channels, ARefusalIsAnErrorAndTheSocketClosesOnlyMuchLater)
+{
+    const Player& ada = online("ada_lovelace");
+    Inbox& replayed = open();
+    say(replayed, subscribeFrame(ada.presence->publicId, presenceName(ada.token), ada.token));
+    const std::vector<std::pair<Inbox*, int>> refused{
+        {&open("/app/other?protocol=7"), 4001},
+        {&open(replaceAll(channelsTarget(), "protocol=7", "protocol=3")), 4007},
+        {&replayed, 4009},
+        {&subscribe("lobby"), 4009},
+        {&subscribe("private-1@guess"), 4009},
+        {&subscribe(presenceName(ada.token)), 4300},
+        {&subscribe("presence-a b@1@2", ada.token), 4300},
+    };
+    for (const auto& [socket, code] : refused) {
+        EXPECT_EQ(socket->last(events::error).code, code);
+        EXPECT_EQ(socket->count(subscribed), 0);
+        EXPECT_FALSE(socket->closed);
+    }
+    advance(30s);
+    for (const auto& [socket, code] : refused)
+        EXPECT_TRUE(socket->closed);
+    EXPECT_FALSE(ada.presence->closed);
+}
+
+TEST_F(Channels, ADeadTokenSubscribesAndIsThenSignedOut)
+{
+    EXPECT_THAT(subscribe(presenceName("dead"), "dead").take(),
+                ElementsAre(subscribed, "client_disconnected"));
+}
+
+TEST_F(Channels, AReconnectionBringsTheProfileAndDisturbsNothing)
+{
+    Player& ada = online("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    befriend(ada, ben);
+    Inbox& stale = *ada.presence;
+
+    connect(ada);
+    EXPECT_THAT(ada.presence->take(), ElementsAre(subscribed, "USER_INFO"));
+    hangUp(stale);
+    EXPECT_THAT(stale.take(), IsEmpty());
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+    EXPECT_EQ(search(ada).status, 204);
+}
+
+TEST_F(Channels, AnotherSignInDisplacesTheDeviceWhichThenHearsNoMore)
+{
+    Player& ada = online("ada_lovelace");
+    Inbox& displaced = *ada.presence;
+    search(ada);
+
+    ada.token = logIn(ada.name, testPassword).as<SessionReply>().token;
+    connect(ada);
+    hangUp(displaced);
+    advance(10s);
+    EXPECT_THAT(displaced.take(), ElementsAre("client_disconnected"));
+    EXPECT_THAT(ada.presence->take(), ElementsAre(subscribed, "USER_INFO"));
+}
+
+TEST_F(Channels, FriendsAloneFollowEachChangeOfState)
+{
+    Player& ada = signUp("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    const Player& stranger = online("cleopatra");
+    befriend(ada, ben);
+
+    connect(ada);
+    search(ada);
+    advance(4s);
+    request(ada, "DELETE", "/matchmaking");
+    request(ada, "PUT", "/users/me/state", R"({"state":"busy"})");
+    hangUp(*ada.presence);
+    connect(ada);
+
+    std::vector<std::string_view> states;
+    for (const ChannelFrame& frame : ben.presence->frames)
+        states.push_back(wireName(decode<FriendStateChange>(frame.data).value().state));
+    EXPECT_THAT(states, ElementsAre("available", "waiting", "busy", "available", "busy", "offline", "busy"));
+    EXPECT_THAT(stranger.presence->take(), IsEmpty());
+}
+
+TEST_F(Channels, MalformedFramesEarnAnErrorAndLeaveTheDuelAlone)
+{
+    Player& ada = online("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    startRandomDuel(ada, ben);
+    const auto event = [](const std::string& name, const std::string& channel, const std::string& data) {
+        return R"({"event":")" + name + R"(","channel":")" + channel + R"(","data":)" + data + "}";
+    };
+    const std::string own = ada.duel->channel;
+    for (const std::string& text :
+         {std::string("{"), std::string(5000, '['), std::string(R"({"event":"pusher:subscribe","data":7})"),
+          event("client-game_answer", own, "[]"),
+          event("client-game_answer", own, R"({"answer":1,"time":1})"),
+          event("client-game_answer", own, R"({"answer":1,"time":1,"index":6})"),
+          event("player_left", own, "{}"), event("client-pause_app", ben.duel->channel, "{}"),
+          subscribeFrame(ada.duel->publicId, ben.duel->channel)}) {
+        say(*ada.duel, text);
+        EXPECT_THAT(ada.duel->take(), ElementsAre("pusher:error")) << text;
+    }
+    say(*ada.presence, event("client-pause_app", ada.presence->channel, "{}"));
+    EXPECT_THAT(ada.presence->take(), ElementsAre("pusher:error"));
+
+    answer(ada, 0, rightAnswer);
+    EXPECT_THAT(ben.duel->take(), ElementsAre("client-game_answer"));
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+}
+
+TEST_F(Channels, AFloodIsCutDownForThatSecondOnly)
+{
+    Inbox& socket = open();
+    for (int ping = 0; ping < 100; ++ping)
+        say(socket, R"({"event":"pusher:ping"})");
+    EXPECT_EQ(socket.count("pusher:pong"), 20);
+    EXPECT_EQ(socket.last(events::error).code, 4301);
+    advance(1s);
+    say(socket, R"({"event":"pusher:ping"})");
+    EXPECT_EQ(socket.count("pusher:pong"), 21);
+}
+
+} // namespace
+} // namespace kelvaro::server

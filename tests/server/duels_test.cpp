@@ -1,0 +1,308 @@
+#include "server/core/storage/database.h"
+#include "server/core_fixture.h"
+#include "loopback/folders.h"
+
+namespace kelvaro::server {
+namespace {
+
+class Duelling : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        settings.databaseFile = folder.path() + "/db";
+        ada = online("ada_lovelace");
+        ben = online("ben_franklin");
+    }
+
+    void TearDown() override { crash(); }
+
+    int gamesBooked() { return profileOf(ada).statistics.nbGames + profileOf(ben).statistics.nbGames; }
+
+    void startComputerDuel()
+    {
+        search(ada);
+        advance(4s);
+        join(ada);
+    }
+
+    void answerWithComputer(int index, int key, int computerKey)
+    {
+        say(*ada.duel,
+            clientFrame(events::gameAnswer, ada.duel->channel,
+                        {key, 500ms, index, ada.game.id, ada.id, RoundAnswer{computerKey, 1500ms, index}}));
+    }
+
+    ScratchFolder folder;
+    Player ada;
+    Player ben;
+};
+
+TEST_F(Duelling, APlayedDuelIsBookedAndEachProfileWaitsForItsPlayerToLeaveTheChannel)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben);
+    EXPECT_EQ(ben.duel->count("client-game_answer"), 6);
+    EXPECT_THAT(ada.presence->take(), IsEmpty());
+
+    leaveChannel(ada);
+    const UserProfile winner = ada.presence->last(events::userInfo);
+    EXPECT_EQ(winner.statistics.totalScore, GAME_MAX_POINTS);
+    EXPECT_EQ(winner.statistics.nbPointsForSeason, 3);
+    EXPECT_EQ(winner.statistics.playTime, 36s);
+    EXPECT_EQ(winner.nbLives, 3);
+    EXPECT_EQ(winner.games.at(0).id, ada.game.id);
+    EXPECT_EQ(winner.games.at(0).player2.username, ben.name);
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+
+    leaveChannel(ben);
+    const UserProfile loser = ben.presence->last(events::userInfo);
+    EXPECT_EQ(loser.statistics.currentStreak, -1);
+    EXPECT_EQ(loser.statistics.rank, 2);
+    EXPECT_EQ(loser.nbLives, 2);
+    EXPECT_EQ(loser.nextLifeIn, 30min);
+
+    const auto categories = request(ada, "GET", "/users/me/categories").as<CategoriesReply>();
+    EXPECT_EQ(encode(categories), encode(CategoriesReply{{{ada.game.category, 6, 6}}}));
+}
+
+TEST_F(Duelling, QuestionsCarryTheCountsOfEarlierDuels)
+{
+    std::map<QuestionId, int> duelsAsked;
+    int repeats = 0;
+    while (repeats == 0) {
+        edit(ben, [](UserProfile& profile) { profile.nbLives = 3; });
+        edit(ada, [](UserProfile& profile) { profile.statistics = {}; });
+        startRandomDuel(ada, ben);
+        for (const QuestionRecord& question : ada.game.data) {
+            const int before = duelsAsked[question.id]++;
+            EXPECT_EQ(std::pair(question.nbAnswers, question.nbCorrectAnswers),
+                      std::pair(2 * before, before));
+            repeats += before;
+        }
+        play(ada, ben);
+    }
+}
+
+TEST_F(Duelling, TheSocketSaysWhoAnsweredAndOnlyTheFirstAnswerOfARoundCounts)
+{
+    startRandomDuel(ada, ben);
+    say(*ada.duel,
+        clientFrame(events::gameAnswer, ada.duel->channel,
+                    {rightAnswer, -5000ms, 0, DuelId("other"), ben.id, RoundAnswer{rightAnswer, 0ms, 0}}));
+    answer(ada, 0, 2);
+    EXPECT_THAT(ada.duel->take(), IsEmpty());
+    EXPECT_EQ(ben.duel->frames.size(), 1U);
+    EXPECT_EQ(ben.duel->lastData("client-game_answer"),
+              encode(GameAnswer{rightAnswer, 0ms, 0, ada.game.id, ada.id}));
+
+    answer(ben, 0, rightAnswer, 99s);
+    play(ada, ben, 1);
+    EXPECT_EQ(profileOf(ada).statistics.totalScore, GAME_MAX_POINTS);
+    EXPECT_EQ(profileOf(ben).statistics.totalScore, 10);
+}
+
+TEST_F(Duelling, ASeatTakesOneSocketAndALateJoinerGetsTheAnswerItMissed)
+{
+    search(ada);
+    search(ben);
+    join(ada);
+    EXPECT_THAT(subscribe(ada.duel->channel).take(), ElementsAre("pusher:error"));
+    answer(ada, 0, rightAnswer);
+
+    const GameCreated game = ben.presence->last(events::gameCreated);
+    EXPECT_EQ(subscribe(DuelChannel{game.id, game.secret}.name()).last(events::gameAnswer).userId, ada.id);
+}
+
+enum class Way { closing, unsubscribing, pausing, leavingMatchmaking, displaced, silence };
+
+class Leaving : public Duelling, public ::testing::WithParamInterface<Way> {
+protected:
+    void adaLeaves(int round)
+    {
+        switch (GetParam()) {
+        case Way::closing: leaveChannel(ada); break;
+        case Way::unsubscribing:
+            say(*ada.duel,
+                R"({"event":"pusher:unsubscribe","data":{"channel":")" + ada.duel->channel + R"("}})");
+            break;
+        case Way::pausing:
+            say(*ada.duel, clientFrame(events::pauseApp, ada.duel->channel, {"somebody else"}));
+            EXPECT_EQ(ben.duel->last(events::pauseApp).username, ada.name);
+            break;
+        case Way::leavingMatchmaking: request(ada, "DELETE", "/matchmaking"); break;
+        case Way::displaced: logIn(ada.name, testPassword); break;
+        case Way::silence:
+            answer(ben, round, noAnswer);
+            advance(29999ms);
+            EXPECT_THAT(ben.presence->take(), IsEmpty());
+            advance(1ms);
+            break;
+        }
+        leaveChannel(ada);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, Leaving,
+                         ::testing::Values(Way::closing, Way::unsubscribing, Way::pausing,
+                                           Way::leavingMatchmaking, Way::displaced, Way::silence));
+
+TEST_P(Leaving, LosesTheDuelWhateverTheScoresFromRoundTwoOn)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, 0);
+    advance(2500ms);
+    adaLeaves(1);
+    advance(40s);
+    EXPECT_THAT(ben.presence->take(), ElementsAre("player_left"));
+    EXPECT_FALSE(ben.duel->closed);
+
+    const UserProfile leaver = profileOf(ada);
+    EXPECT_EQ(leaver.statistics.nbLosses(), 1);
+    EXPECT_EQ(leaver.statistics.totalScore, 20);
+    EXPECT_EQ(leaver.games.at(0).player1.score, leftDuelScore);
+    EXPECT_EQ(leaver.nbLives, 2);
+    leaveChannel(ben);
+    EXPECT_EQ(ben.presence->last(events::userInfo).statistics.nbWins, 1);
+}
+
+TEST_P(Leaving, VoidsTheDuelInRoundOne)
+{
+    startRandomDuel(ada, ben);
+    adaLeaves(0);
+    EXPECT_THAT(ben.presence->take(), ElementsAre("player_left"));
+    EXPECT_EQ(gamesBooked(), 0);
+    EXPECT_EQ(search(ben).status, 204);
+}
+
+TEST_F(Duelling, RoundOneLastsUntilItsResultHasBeenShown)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, 0);
+    advance(2499ms);
+    leaveChannel(ada);
+    EXPECT_EQ(gamesBooked(), 0);
+}
+
+TEST_F(Duelling, NothingTurnsALossIntoAWinOnceTheLastAnswersAreIn)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben);
+    ben.duel->take();
+    say(*ada.duel, clientFrame(events::pauseApp, ada.duel->channel, {ada.name}));
+    leaveChannel(ada);
+    advance(1min);
+    EXPECT_THAT(ben.duel->take(), IsEmpty());
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+    EXPECT_EQ(gamesBooked(), 2);
+
+    advance(1min);
+    EXPECT_TRUE(ben.duel->closed) << "a channel that is never left is closed in the end";
+    EXPECT_THAT(ben.presence->take(), ElementsAre("USER_INFO"));
+}
+
+TEST_F(Duelling, NotJoiningWithinFifteenSecondsIsLeaving)
+{
+    search(ada);
+    search(ben);
+    join(ben);
+    advance(14999ms);
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+    advance(1ms);
+    EXPECT_THAT(ben.presence->take(), ElementsAre("player_left"));
+    EXPECT_THAT(ada.presence->take(), ElementsAre("game_created", "game_creation_failed", "USER_INFO"));
+    EXPECT_EQ(gamesBooked(), 0);
+}
+
+TEST_F(Duelling, ADuelOutlivesItsPresenceChannelAndTheNewsWaitsForIt)
+{
+    startRandomDuel(ada, ben);
+    hangUp(*ben.presence);
+    play(ada, ben, 0, 2);
+    leaveChannel(ada);
+    connect(ben);
+    EXPECT_EQ(ben.presence->count("player_left"), 1);
+    connect(ben);
+    EXPECT_EQ(ben.presence->count("player_left"), 0);
+}
+
+TEST_F(Duelling, DuelsThatNobodyPlaysOrThatARestartCutsOffAreVoid)
+{
+    search(ada);
+    search(ben);
+    advance(15s);
+    EXPECT_EQ(ada.presence->count("player_left") + ben.presence->count("player_left"), 0);
+
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, 2);
+    advance(90s);
+    EXPECT_THAT(ben.presence->take(), ElementsAre("USER_INFO"));
+
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, 4);
+    const DuelId cutOff = ada.game.id;
+    crash();
+    EXPECT_EQ(gamesBooked(), 0);
+
+    connect(ada);
+    startComputerDuel();
+    EXPECT_GT(ada.game.id.number(), cutOff.number());
+}
+
+TEST_F(Duelling, AComputerIsScoredFromThePlayersMessagesAndListedAsItWasDressed)
+{
+    startComputerDuel();
+    const std::string path = "/games/" + ada.game.id.text();
+    EXPECT_EQ(request(ben, "PUT", path, encode(BotReport{"Intruder", freeAvatar(), "it"})).status, 404);
+    EXPECT_EQ(request(ada, "PUT", path, encode(BotReport{"Chloé", freeAvatar(), "it"})).status, 204);
+    for (int index = 0; index < questionsPerDuel; ++index) {
+        advance(59s);
+        answerWithComputer(index, noAnswer, rightAnswer);
+    }
+    const UserProfile profile = profileOf(ada);
+    EXPECT_EQ(encode(profile.games.at(0).player2),
+              encode(SeasonGameEntry::Opponent{0, "Chloé", freeAvatar(), 19 * 7, "IT"}));
+    EXPECT_EQ(profile.nbLives, 2);
+}
+
+TEST_F(Duelling, AMinuteOfSilenceLosesToAComputer)
+{
+    startComputerDuel();
+    answerWithComputer(0, rightAnswer, noAnswer);
+    advance(60s);
+    EXPECT_TRUE(ada.duel->closed);
+    EXPECT_EQ(ada.presence->last(events::userInfo).games.at(0).player1.score, leftDuelScore);
+}
+
+TEST_F(Duelling, ANearMissIsSettledAtOnce)
+{
+    edit(ben, [](UserProfile& profile) {
+        profile.statistics = {.division = 5,
+                              .nbGamesForSeason = 9,
+                              .nbWinsForSeason = 3,
+                              .nbPointsForSeason = 9,
+                              .bestDivision = 5};
+    });
+    startRandomDuel(ada, ben);
+    play(ada, ben);
+    const UserProfile profile = profileOf(ben);
+    EXPECT_EQ(profile.statistics.division, 6);
+    EXPECT_EQ(profile.statistics.bestDivision, 5);
+    EXPECT_FALSE(profile.isDivisionLocked());
+}
+
+TEST_F(Duelling, ABookingThatFailsHalfWayBooksNothing)
+{
+    Database(settings.databaseFile)
+        .executeScript("CREATE TRIGGER fail BEFORE UPDATE ON accounts WHEN new.id = 2"
+                       " BEGIN SELECT raise(ABORT, 'disk full'); END");
+    startRandomDuel(ada, ben);
+    play(ada, ben);
+    EXPECT_THAT(std::exchange(logged, {}), ElementsAre(HasSubstr("disk full")));
+    EXPECT_EQ(gamesBooked(), 0);
+    EXPECT_EQ(profileOf(ben).statistics.rank, 1);
+    EXPECT_TRUE(request(ada, "GET", "/users/me/categories").as<CategoriesReply>().data.empty());
+    EXPECT_EQ(search(ada).status, 204);
+}
+
+} // namespace
+} // namespace kelvaro::server

@@ -1,0 +1,188 @@
+#include "rules/api_error.h"
+#include "rules/replies.h"
+#include "server/core/storage/database.h"
+#include "server/core/support/files.h"
+#include "server/shell/command_line.h"
+#include "server/shell/mail.h"
+#include "loopback/folders.h"
+#include "loopback/loopback.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace kelvaro::server {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+std::string signUp(std::uint16_t port, const std::string& name)
+{
+    return decode<SessionReply>(TcpClient(port).request("POST", "/users", "", signUpBody(name)).body)
+        .value()
+        .token;
+}
+
+ServerOptions optionsFor(const ScratchFolder& folder, std::uint16_t port = 0)
+{
+    return {.port = port,
+            .dataFolder = folder.path(),
+            .assetsFolder = assetsFolder(),
+            .hashCost = HashCost::Minimum};
+}
+
+struct Duellist {
+    Duellist(std::uint16_t port, const std::string& name)
+        : token(signUp(port, name)), presence(port, presenceName(token), token)
+    {
+    }
+
+    void join(std::uint16_t port)
+    {
+        const GameCreated game = presence.await(events::gameCreated);
+        duel.emplace(port, DuelChannel{game.id, game.secret}.name());
+    }
+
+    void answer(int index, int key)
+    {
+        duel->send(clientFrame(events::gameAnswer, duel->channel(), {key, 500ms, index}));
+    }
+
+    std::string token;
+    WebSocketClient presence;
+    std::optional<WebSocketClient> duel;
+};
+
+TEST(RealServer, ADuelWhoseLastAnswerWasRelayedSurvivesAKill)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path());
+    Duellist ada(server.port(), "ada_lovelace");
+    Duellist ben(server.port(), "ben_franklin");
+    TcpClient http(server.port());
+    EXPECT_EQ(http.request("POST", "/matchmaking", ada.token).status, 204);
+    EXPECT_EQ(http.request("POST", "/matchmaking", ben.token).status, 204);
+    ada.join(server.port());
+    ben.join(server.port());
+    for (int index = 0; index < questionsPerDuel; ++index) {
+        ada.answer(index, rightAnswer);
+        EXPECT_EQ(ben.duel->await(events::gameAnswer).index, index);
+        ben.answer(index, noAnswer);
+        ada.duel->await(events::gameAnswer);
+    }
+    server.stop(SIGKILL);
+
+    ServerProcess again(folder.path(), {"--premium", "ben_franklin,ada_lovelace"});
+    WebSocketClient presence(again.port(), presenceName(ada.token), ada.token);
+    const UserProfile profile = presence.await(events::userInfo);
+    EXPECT_EQ(profile.statistics.totalScore, GAME_MAX_POINTS);
+    EXPECT_TRUE(profile.premium);
+
+    // With a player connected and a timer running.
+    TcpClient(again.port()).request("POST", "/matchmaking", ada.token);
+    EXPECT_TRUE(presence.await(events::gameCreated).player2.bot);
+    EXPECT_EQ(again.stop(SIGTERM), 0);
+}
+
+TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::vector<std::pair<std::string, int>> requests{
+        {"GET /probe HTTP/1.1\r\nCookie: " + std::string(9000, 'x') + "\r\n\r\n", 431},
+        {"POST /users HTTP/1.1\r\nContent-Length: 70000\r\n\r\n" + std::string(70000, 'x'), 413},
+        {"\x16\x03\x01 not HTTP\r\n\r\n", 400}};
+    for (const auto& [bytes, status] : requests) {
+        TcpClient client(server.port());
+        client.write(bytes);
+        const HttpResponse response = client.readResponse();
+        EXPECT_EQ(response.status, status);
+        EXPECT_NE(decode<ApiError>(response.body).value().code, "");
+    }
+
+    const std::string token = signUp(server.port(), "ada_lovelace");
+    WebSocketClient oversized(server.port(), presenceName(token), token);
+    oversized.send(std::string(11000, 'x'));
+    EXPECT_EQ(oversized.awaitCloseCode(), 1009);
+    WebSocketClient binary(server.port(), presenceName(token), token);
+    binary.send("x", WebSocketClient::Opcode::binary);
+    EXPECT_EQ(binary.awaitCloseCode(), 1003);
+}
+
+TEST(Shell, DropsAClientThatNeverReads)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string token = signUp(server.port(), "ada_lovelace");
+    WebSocketClient deaf(server.port(), presenceName(token), token);
+    const auto flood = [&deaf] {
+        for (int message = 0; message < 10'000'000; ++message)
+            deaf.send("x");
+    };
+    EXPECT_THROW(flood(), std::system_error);
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+}
+
+TEST(Shell, APortOrFolderThatIsTakenFailsCleanlyAndIsFreeAgainAfterAStop)
+{
+    const ScratchFolder folder;
+    const ScratchFolder other;
+    std::optional<Server> first(std::in_place, optionsFor(folder));
+    const std::uint16_t port = first->port();
+    const std::string token = signUp(port, "ada_lovelace");
+    const WebSocketClient connected(port, presenceName(token), token);
+    EXPECT_THROW(Server(optionsFor(folder)), AlreadyTaken);
+    EXPECT_THROW(Server(optionsFor(other, port)), AlreadyTaken);
+    EXPECT_NO_THROW(Server(optionsFor(other)));
+
+    first.emplace(optionsFor(folder, port));
+    EXPECT_EQ(TcpClient(port).request("GET", "/ladder", token).status, 200);
+}
+
+TEST(Shell, LeavesTheDatabaseOfANewerServerAlone)
+{
+    const ScratchFolder folder;
+    Database(folder.path() + "/kelvaro.sqlite").executeScript("PRAGMA user_version = 999");
+    EXPECT_THAT([&] { Server(optionsFor(folder)).port(); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
+}
+
+TEST(Shell, MailGoesToTheOutboxOrThroughTheProgram)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    signUp(server.port(), "ada_lovelace");
+    TcpClient(server.port())
+        .request("POST", "/password/remind", "", R"({"email":"ada_lovelace@example.org"})");
+    EXPECT_NE(folder.allBytes().find("To: ada_lovelace@example.org\nSubject: "), std::string::npos);
+
+    const std::string program = folder.path() + "/sendmail";
+    std::ofstream(program) << "#!/bin/sh\n{ echo \"$@\"; cat; } > \"$0.out\"\n";
+    chmod(program.c_str(), S_IRWXU);
+    const Mail mail{"ada@example.org", "Hello", "Text\n"};
+    pipeToSendmail(mail, program);
+    EXPECT_THAT(readFile(program + ".out").value(),
+                ::testing::MatchesRegex("-t -i\nTo: ada@example.org\n.*\n\nText\n"));
+    EXPECT_THROW(pipeToSendmail(mail, "false"), std::runtime_error);
+    EXPECT_THROW(pipeToSendmail(mail, folder.path() + "/missing"), std::runtime_error);
+}
+
+TEST(CommandLine, ReadsAddressesAndRefusesMistakes)
+{
+    using Words = std::vector<std::string_view>;
+    const ServerOptions options =
+        parseCommandLine(Words{"--data", "d", "--listen", "[::1]:80", "--premium", "all"});
+    EXPECT_EQ(std::pair(options.host, options.port), std::pair(std::string("::1"), std::uint16_t{80}));
+    EXPECT_TRUE(options.premium.everyone);
+    EXPECT_EQ(parseCommandLine(Words{"--data", "d", "--listen", ":0"}).host, "127.0.0.1");
+
+    for (const Words& words : {Words{}, Words{"--data"}, Words{"--data", "d", "--port"},
+                               Words{"--data", "d", "--listen", "host:70000"}})
+        EXPECT_THROW(parseCommandLine(words), std::invalid_argument);
+}
+
+} // namespace
+} // namespace kelvaro::server
