@@ -32,3 +32,14 @@ function(kelvaro_tests name)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
+
+# kelvaro_bench(name libraries...)
+# Makes the program name_bench from the sources in and below the current folder, as part of `benches`.
+add_custom_target(benches)
+function(kelvaro_bench name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_bench ${sources})
+    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+    target_link_libraries(${name}_bench PRIVATE ${ARGN})
+    add_dependencies(benches ${name}_bench)
+endfunction()

@@ -1,7 +1,7 @@
 #include "loopback/loopback.h"
 
-#include "rules/text.h"
 #include "loopback/folders.h"
+#include "rules/text.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

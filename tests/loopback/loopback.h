@@ -1,9 +1,9 @@
 // The real server as a child process, and blocking clients for it. Every failure and time-out throws.
 #pragma once
 
+#include "loopback/messages.h"
 #include "server/core/http.h"
 #include "server/shell/descriptor.h"
-#include "loopback/messages.h"
 
 #include <sys/types.h>
 

@@ -1,7 +1,7 @@
+#include "loopback/folders.h"
 #include "rules/avatar_model.h"
 #include "rules/text.h"
 #include "server/core_fixture.h"
-#include "loopback/folders.h"
 
 namespace kelvaro::server {
 namespace {
@@ -188,6 +188,16 @@ TEST_F(Accounts, AResetKeepsOnlyTheBestDivisionAndTheLastGameTime)
     EXPECT_TRUE(profile.games.empty());
     EXPECT_FALSE(profile.isDivisionLocked());
     EXPECT_TRUE(request(ada, "GET", "/users/me/categories").as<CategoriesReply>().data.empty());
+}
+
+TEST_F(Accounts, TheWriteAheadLogDoesNotGrowWithEveryChange)
+{
+    const ScratchFolder folder;
+    settings.databaseFile = folder.path() + "/db";
+    const Player& ada = signUp("ada_lovelace");
+    for (int change = 0; change < 2500; ++change)
+        request(ada, "PUT", "/users/me", encode(ProfileUpdate{.city = std::to_string(change)}));
+    EXPECT_LT(folder.allBytes().size(), 6'000'000U);
 }
 
 TEST_F(Accounts, WhatTheSettingsGiveIsNotStoredAndNeitherIsAnySecret)

@@ -1,12 +1,12 @@
 // A server core on a virtual clock, and players that talk to it as games do.
 #pragma once
 
+#include "loopback/messages.h"
 #include "rules/api_error.h"
 #include "rules/random.h"
 #include "rules/replies.h"
 #include "rules/requests.h"
 #include "server/core/core.h"
-#include "loopback/messages.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
+#include "loopback/folders.h"
 #include "server/core/storage/database.h"
 #include "server/core_fixture.h"
-#include "loopback/folders.h"
 
 namespace kelvaro::server {
 namespace {

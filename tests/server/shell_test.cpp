@@ -1,11 +1,11 @@
+#include "loopback/folders.h"
+#include "loopback/loopback.h"
 #include "rules/api_error.h"
 #include "rules/replies.h"
 #include "server/core/storage/database.h"
 #include "server/core/support/files.h"
 #include "server/shell/command_line.h"
 #include "server/shell/mail.h"
-#include "loopback/folders.h"
-#include "loopback/loopback.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>

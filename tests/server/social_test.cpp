@@ -1,5 +1,5 @@
-#include "server/core_fixture.h"
 #include "loopback/folders.h"
+#include "server/core_fixture.h"
 
 namespace kelvaro::server {
 namespace {

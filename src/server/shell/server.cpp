@@ -97,7 +97,7 @@ struct Server::Running final : Host {
         // `done` holds a connection, which must not be let go of on the worker's thread.
         const std::uint64_t job = ++lastJob;
         completions.emplace(job, std::move(done));
-        hashing.add([this, job, work = std::move(work)] {
+        background.add([this, job, work = std::move(work)] {
             work();
             transport.post([this, job] { completions.extract(job).mapped()(); });
         });
@@ -130,7 +130,7 @@ struct Server::Running final : Host {
     Core core;
     std::uint64_t lastJob = 0;
     std::unordered_map<std::uint64_t, std::function<void()>> completions;
-    Worker hashing;
+    Worker background;
     Worker mailing;
     std::thread thread;
 };

@@ -146,18 +146,18 @@ void AccountStore::save(const UserProfile& profile)
     const Standing standing{profile.statistics.totalScore, profile.statistics.division};
     const Instant now = host_.now();
     // A right that comes from the settings is not stored, or it would outlast them.
-    const auto premium = isGrantedPremium(before.username) ? std::nullopt : std::optional(profile.premium);
+    const bool granted = isGrantedPremium(before.username);
     database_.execute(
         "UPDATE accounts SET username = ?, email = ?, social_id = ?, avatar = ?, country = ?, city = ?,"
-        " gender = ?, birth_date = ?, appears_busy = ?, premium = coalesce(?, premium), lives = ?,"
+        " gender = ?, birth_date = ?, appears_busy = ?, premium = iif(?, premium, ?), lives = ?,"
         " lives_at = ?, helps_needed = ?, locked_until = ?, statistics = ?, games = ?, total_score = ?,"
         " division = ? WHERE id = ?",
         profile.username, profile.email, profile.facebookId, storedAvatar(profile.avatar), profile.country,
         profile.city, static_cast<int>(profile.gender), profile.birthDate,
-        profile.state == PresenceState::busy, premium, profile.nbLives, now - sinceLastLife(profile),
-        profile.nbHelpNeeded.value_or(0), now + profile.unblockedIn.value_or(Duration::zero()),
-        encode(profile.statistics), encode(profile.games), standing.totalScore, standing.division,
-        profile.id);
+        profile.state == PresenceState::busy, granted, profile.premium, profile.nbLives,
+        now - sinceLastLife(profile), profile.nbHelpNeeded.value_or(0),
+        now + profile.unblockedIn.value_or(Duration::zero()), encode(profile.statistics),
+        encode(profile.games), standing.totalScore, standing.division, profile.id);
     database_.afterCommit([this, was = before.standing, standing] { standings_.change(was, standing); });
 }
 

@@ -130,6 +130,18 @@ void Database::afterCommit(std::function<void()> action)
         action();
 }
 
+void Database::watchLog(std::function<Checkpoint(int pages)> watcher)
+{
+    logWatcher_ = std::move(watcher);
+    const auto hook = [](void* self, sqlite3* connection, const char* name, int pages) {
+        const auto& watching = static_cast<Database*>(self)->logWatcher_;
+        if (!watching || watching(pages) == Checkpoint::now)
+            sqlite3_wal_checkpoint(connection, name);
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(connection_, hook, this);
+}
+
 sqlite3_stmt* Database::prepared(Sql sql)
 {
     sqlite3_stmt*& statement = statements_[sql.text];

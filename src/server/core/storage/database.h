@@ -118,6 +118,11 @@ public:
     /// Runs `action` once what has been written so far is committed, and never if it is rolled back.
     void afterCommit(std::function<void()> action);
 
+    enum class Checkpoint { later, now };
+
+    /// Asks `watcher`, after each commit, what to do about a write-ahead log of so many pages.
+    void watchLog(std::function<Checkpoint(int pages)> watcher);
+
 private:
     sqlite3_stmt* prepared(Sql sql);
     int changes() const;
@@ -126,6 +131,7 @@ private:
     sqlite3* connection_ = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
     std::vector<std::function<void()>> afterCommit_;
+    std::function<Checkpoint(int)> logWatcher_;
 };
 
 } // namespace kelvaro::server

@@ -14,8 +14,9 @@ Database& migrated(Database& database)
 } // namespace
 
 Storage::Storage(const Settings& settings, Host& host)
-    : database(settings.databaseFile), accounts(migrated(database), settings, host),
-      credentials(database, host), friends(database), tallies(database), social(database, settings, host)
+    : database(settings.databaseFile), checkpointer(database, settings.databaseFile, host),
+      accounts(migrated(database), settings, host), credentials(database, host), friends(database),
+      tallies(database), social(database, settings, host)
 {
 }
 

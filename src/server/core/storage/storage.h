@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/core/storage/account_store.h"
+#include "server/core/storage/checkpointer.h"
 #include "server/core/storage/credential_store.h"
 #include "server/core/storage/friend_store.h"
 #include "server/core/storage/social_store.h"
@@ -17,6 +18,7 @@ struct Storage {
     std::int64_t nextId();
 
     Database database;
+    Checkpointer checkpointer;
     AccountStore accounts;
     CredentialStore credentials;
     FriendStore friends;

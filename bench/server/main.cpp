@@ -1,0 +1,192 @@
+// Loads the real server over loopback: thousands of duels played to their end while passwords are hashed.
+#include "loopback/folders.h"
+#include "loopback/loopback.h"
+#include "rules/requests.h"
+#include "server/population.h"
+#include "support/figures.h"
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <thread>
+
+namespace kelvaro::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int accounts = 100'000;
+constexpr int players = 8'000;
+constexpr int ladderFriends = 200;
+constexpr int ladderRequests = 300;
+
+/// No game gets through a round any quicker.
+constexpr std::chrono::microseconds roundTime = 6s;
+
+struct Duellist {
+    Duellist(std::uint16_t port, const std::string& token) : presence(port, presenceName(token), token) {}
+
+    WebSocketClient presence;
+    std::optional<WebSocketClient> duel;
+};
+
+/// In milliseconds.
+struct RelayTimes {
+    std::vector<double> all;
+    std::vector<double> whileHashing;
+};
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void require(const HttpResponse& response)
+{
+    if (response.status / 100 != 2)
+        throw std::runtime_error("a request was refused: " + response.body);
+}
+
+void allowManySockets()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    if (limit.rlim_cur < 2 * players + 100 || setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        throw std::runtime_error("the limit on open files is too low for this bench");
+}
+
+std::vector<double> timeLadder(std::uint16_t port, const std::string& token)
+{
+    TcpClient http(port);
+    std::vector<double> times;
+    for (int request = 0; request < ladderRequests; ++request) {
+        const auto start = Clock::now();
+        require(http.request("GET", "/ladder", token));
+        times.push_back(millisecondsSince(start));
+    }
+    return times;
+}
+
+/// Entries 0 and 1 are opponents, then 2 and 3, and so on.
+std::deque<Duellist> startDuels(std::uint16_t port, const std::vector<std::string>& tokens)
+{
+    TcpClient http(port);
+    std::deque<Duellist> duellists;
+    for (const std::string& token : tokens) {
+        duellists.emplace_back(port, token);
+        require(http.request("POST", "/matchmaking", token));
+        if (duellists.size() % 2 != 0)
+            continue;
+        for (auto each = duellists.end() - 2; each != duellists.end(); ++each) {
+            const GameCreated game = each->presence.await(events::gameCreated);
+            each->duel.emplace(port, DuelChannel{game.id, game.secret}.name());
+        }
+    }
+    return duellists;
+}
+
+void logInUntilStopped(std::uint16_t port, const std::atomic<bool>& stop)
+{
+    TcpClient http(port);
+    require(http.request("POST", "/users", "", signUpBody("hashed_again")));
+    while (!stop)
+        require(http.request("POST", "/sessions", "", encode(LoginRequest{"hashed_again", testPassword})));
+}
+
+/// Each answer is timed from when it was due, so a stall counts against every answer that it holds up.
+void playRound(std::deque<Duellist>& duellists, int index, std::vector<double>& times)
+{
+    const auto start = Clock::now();
+    for (std::size_t at = 0; at < duellists.size(); ++at) {
+        const auto due = start + at * roundTime / duellists.size();
+        std::this_thread::sleep_until(due);
+        WebSocketClient& socket = *duellists[at].duel;
+        socket.send(
+            clientFrame(events::gameAnswer, socket.channel(), {1 + static_cast<int>(at % 3), 900ms, index}));
+        duellists[at ^ 1U].duel->await(events::gameAnswer);
+        times.push_back(millisecondsSince(due));
+
+        // Nobody reads the presence sockets, so their pings would go unanswered.
+        duellists[at].presence.send("", WebSocketClient::Opcode::pong);
+    }
+}
+
+RelayTimes playDuels(std::uint16_t port, std::deque<Duellist>& duellists)
+{
+    constexpr int hashingRounds = 2;
+    RelayTimes times;
+    std::atomic<bool> stop = false;
+    std::future<void> logins = std::async(std::launch::async, logInUntilStopped, port, std::cref(stop));
+    try {
+        for (int index = 0; index < hashingRounds; ++index)
+            playRound(duellists, index, times.whileHashing);
+    } catch (...) {
+        stop = true;
+        throw;
+    }
+    stop = true;
+    logins.get();
+
+    times.all = times.whileHashing;
+    for (int index = hashingRounds; index < questionsPerDuel; ++index)
+        playRound(duellists, index, times.all);
+    return times;
+}
+
+double peakMegabytes(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
+            return kibibytes * 1024 / 1e6;
+    }
+    return NAN;
+}
+
+double openFiles(pid_t process)
+{
+    using std::filesystem::directory_iterator;
+    return static_cast<double>(
+        std::distance(directory_iterator("/proc/" + std::to_string(process) + "/fd"), {}));
+}
+
+int measure()
+{
+    allowManySockets();
+    const ScratchFolder folder;
+    const std::vector<std::string> tokens = populate(folder.path(), {accounts, players, ladderFriends});
+    const ServerProcess server(folder.path());
+
+    bench::Figures figures;
+    figures.atMost("ladder of 100,000 accounts, 99th percentile",
+                   bench::percentile(timeLadder(server.port(), tokens[0]), 99), 10, "ms");
+
+    std::deque<Duellist> duellists = startDuels(server.port(), tokens);
+    const RelayTimes times = playDuels(server.port(), duellists);
+    figures.atLeast("sockets still open after 4,000 duels", openFiles(server.pid()), 2 * players, "sockets");
+    figures.atMost("server's peak memory", peakMegabytes(server.pid()), 128, "MB");
+    figures.atMost("answer relayed, 99th percentile", bench::percentile(times.all, 99), 5, "ms");
+    figures.atMost("answer relayed while hashing, 99th percentile", bench::percentile(times.whileHashing, 99),
+                   5, "ms");
+    return figures.exitCode();
+}
+
+} // namespace
+} // namespace kelvaro::server
+
+int main()
+{
+    try {
+        return kelvaro::server::measure();
+    } catch (const std::exception& failure) {
+        std::cerr << "server_bench: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
