@@ -6,7 +6,7 @@
 #include "features/friends/friends.h"
 #include "features/home/home.h"
 #include "features/signin/signin.h"
-#include "features/stats/stats.h"
+#include "features/stats/screens.h"
 #include "features/training/training.h"
 #include "features/tutorial/tutorial.h"
 #include "ui/game.h"

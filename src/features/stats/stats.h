@@ -1,12 +1,41 @@
-// Statistics, leaderboards and the gallery of a past duel.
+// The statistics screen: three pages side by side, each fetched when the pager first comes to rest on it.
 #pragma once
 
+#include "ui/screen/screen.h"
+
 namespace kelvaro {
-class Screens;
+class SwipePager;
 }
 
 namespace kelvaro::stats {
 
-void defineScreens(Screens& table);
+class LeaderboardsPage;
+
+class StatsScreen : public Screen {
+public:
+    StatsScreen(Stage& stage, Game& game);
+
+    void handleBack() override;
+
+protected:
+    void willShow() override;
+    void didShow() override;
+    void didHide() override;
+
+private:
+    enum Page { Totals, Leaderboards, Divisions, PageCount };
+
+    void load(int page);
+    void loadSV1();
+    void loadSV2();
+    void loadSV3();
+    void startLoading();
+    void stopLoading();
+
+    Ref<SwipePager> scrollView_;
+    Ref<LeaderboardsPage> leaderboards_;
+    Ref<DisplayObject> spinner_;
+    std::array<bool, PageCount> pageLoaded_{};
+};
 
 } // namespace kelvaro::stats
