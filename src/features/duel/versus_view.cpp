@@ -1,6 +1,7 @@
 #include "features/duel/versus_view.h"
 
 #include "features/duel/wheel.h"
+#include "ui/category_names.h"
 #include "ui/game.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/slice_image.h"
@@ -20,19 +21,6 @@ constexpr Millis badgeDelay = 100ms;
 constexpr Millis barOutTime = 150ms;
 constexpr Millis barInTime = 400ms;
 constexpr double badgeStartScale = 0.05;
-
-std::string categoryName(const Localizable& texts, Category category)
-{
-    switch (category) {
-    case Category::flags: return texts.string("CATEGORY_FLAG");
-    case Category::localization: return texts.string("CATEGORY_LOCALIZATION");
-    case Category::capitals: return texts.string("CATEGORY_CAPITALS");
-    case Category::inversedFlags: return texts.string("CATEGORY_INVERSED_FLAGS");
-    case Category::photos: return texts.string("CATEGORY_MONUMENTS");
-    case Category::unknown: break;
-    }
-    return "???";
-}
 
 } // namespace
 

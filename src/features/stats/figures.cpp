@@ -6,8 +6,8 @@
 namespace kelvaro::stats {
 namespace {
 
-constexpr std::array fillInOrder{Category::flags, Category::inversedFlags, Category::capitals, Category::localization,
-                                 Category::photos};
+constexpr std::array fillInOrder{Category::flags, Category::inversedFlags, Category::capitals,
+                                 Category::localization, Category::photos};
 
 int scoreOf(const LadderEntry& entry)
 {
@@ -35,13 +35,15 @@ std::vector<CategoryRow> categoryRows(const std::vector<CategoryStats>& reply)
 {
     std::vector<CategoryRow> rows;
     const auto offer = [&rows](const CategoryRow& row) {
-        if (row.category != Category::unknown && std::ranges::count(rows, row.category, &CategoryRow::category) == 0)
+        if (row.category != Category::unknown &&
+            std::ranges::count(rows, row.category, &CategoryRow::category) == 0)
             rows.push_back(row);
     };
     for (const CategoryStats& entry : reply)
         offer(rowOf(entry));
-    std::ranges::stable_sort(rows, std::greater(),
-                             [](const CategoryRow& row) { return row.playedDuels > 0 ? row.successRate : -1; });
+    std::ranges::stable_sort(rows, std::greater(), [](const CategoryRow& row) {
+        return row.playedDuels > 0 ? row.successRate : -1;
+    });
     for (const Category category : fillInOrder)
         offer({category});
     return rows;
@@ -60,7 +62,10 @@ std::vector<LadderEntry> sortByTotalScore(std::vector<LadderEntry> entries)
 
 LadderEntry ladderEntryOf(const UserProfile& player)
 {
-    return {player.id, player.username, player.avatar, {std::max(0, player.statistics.totalScore), player.statistics.rank}};
+    return {player.id,
+            player.username,
+            player.avatar,
+            {std::max(0, player.statistics.totalScore), player.statistics.rank}};
 }
 
 std::vector<LadderEntry> globalLeaderboard(std::vector<LadderEntry> users, const UserProfile& player)

@@ -18,7 +18,8 @@ std::vector<CategoryRow> categoryRows(const std::vector<CategoryStats>& reply);
 /// From the highest score down, with ranks from 1. Equal scores keep their order, and none is below 0.
 std::vector<LadderEntry> sortByTotalScore(std::vector<LadderEntry> entries);
 
-/// The ladder's lists, sorted, with the player as the stored profile has them: it may be ahead of the server's.
+/// The ladder's lists, sorted, with the player as the stored profile has them: it may be ahead of the
+/// server's.
 std::vector<LadderEntry> globalLeaderboard(std::vector<LadderEntry> users, const UserProfile& player);
 std::vector<LadderEntry> friendsLeaderboard(std::vector<LadderEntry> friends, const UserProfile& player);
 

@@ -46,11 +46,13 @@ void LeaderboardsPage::addTabs()
     auto& bar = add<Group>(tab.position());
     const auto addTab = [&](const char* picture, double centre, const char* key) -> Image& {
         auto& image = bar.add<Image>(picture, tab.at({centre, 0}));
-        bar.add<Label>(game_.texts.string(key), Box{centre, 0, tab["lb_w"]}, LabelStyle{.size = tab["fontsize"]});
+        bar.add<Label>(game_.texts.string(key), Box{centre, 0, tab["lb_w"]},
+                       LabelStyle{.size = tab["fontsize"]});
         return image;
     };
     leftTab_ = addTab("images/stats/v2/tab_left_active.png", tab["left_x"] + tab.w / 2, "GLOBAL_LEADERBOARD");
-    rightTab_ = addTab("images/stats/v2/tab_right_inactive.png", tab["right_x"] - tab.w / 2, "FRIENDS_LEADERBOARD");
+    rightTab_ =
+        addTab("images/stats/v2/tab_right_inactive.png", tab["right_x"] - tab.w / 2, "FRIENDS_LEADERBOARD");
     bar.onTouch = [this](const Touch& touch) {
         if (touch.phase == Touch::Phase::Began && !isLoading)
             showGlobal(!global_.isVisible);
@@ -62,8 +64,10 @@ void LeaderboardsPage::showGlobal(bool global)
 {
     global_.isVisible = global;
     friends_.isVisible = !global;
-    leftTab_->setFile(global ? "images/stats/v2/tab_left_active.png" : "images/stats/v2/tab_left_inactive.png");
-    rightTab_->setFile(global ? "images/stats/v2/tab_right_inactive.png" : "images/stats/v2/tab_right_active.png");
+    leftTab_->setFile(global ? "images/stats/v2/tab_left_active.png"
+                             : "images/stats/v2/tab_left_inactive.png");
+    rightTab_->setFile(global ? "images/stats/v2/tab_right_inactive.png"
+                              : "images/stats/v2/tab_right_active.png");
 }
 
 void LeaderboardsPage::show(const LadderReply& ladder, const UserProfile& player)
@@ -72,7 +76,8 @@ void LeaderboardsPage::show(const LadderReply& ladder, const UserProfile& player
     loadSV2Friends(friendsLeaderboard(ladder.friends, player), player);
 }
 
-void LeaderboardsPage::loadSV2Global(int nbUsers, const std::vector<LadderEntry>& users, const UserProfile& player)
+void LeaderboardsPage::loadSV2Global(int nbUsers, const std::vector<LadderEntry>& users,
+                                     const UserProfile& player)
 {
     const LayoutFrame frames = pageFrame(game_, "global");
     Group& content = addPageScroller(global_, pager_, frames.sub("scrollview")).content();
@@ -80,7 +85,8 @@ void LeaderboardsPage::loadSV2Global(int nbUsers, const std::vector<LadderEntry>
     const LayoutFrame own = frames.sub("user_row");
     auto& ownLine = content.add<Group>(own.position());
     sliceImage::newImage(ownLine, "images/home3/rectangle_black.png",
-                         sliceImage::cutsOf(game_.layout.getFrame("rectangle_black", screens::home2.name)), own.at({}));
+                         sliceImage::cutsOf(game_.layout.getFrame("rectangle_black", screens::home2.name)),
+                         own.at({}));
     addRow(ownLine, 0, ladderEntryOf(player), Keep::Yes);
 
     const LayoutFrame board = frames.sub("leaderboard");
@@ -103,7 +109,8 @@ void LeaderboardsPage::addPodium(Group& panel, const std::vector<LadderEntry>& u
     const std::array columns{podium["x1"], podium["x2"], podium["x3"]};
     for (std::size_t place = 0; place < columns.size(); ++place) {
         if (place > 0) {
-            const Box line{(columns[place - 1] + columns[place]) / 2, podium["sep_y"], podium["sep_h"], podium["sep_w"]};
+            const Box line{(columns[place - 1] + columns[place]) / 2, podium["sep_y"], podium["sep_h"],
+                           podium["sep_w"]};
             panel.add<Image>("images/home3/separator.png", line).rotation = 90;
         }
         auto& column = panel.add<Group>(Point{columns[place], podium["ava_y"]});
@@ -113,7 +120,8 @@ void LeaderboardsPage::addPodium(Group& panel, const std::vector<LadderEntry>& u
             column.add<RoundAvatar>(game_.avatars, portrait, entry.avatar, avatarLook(Keep::No));
             column.add<Label>(entry.username, Box{0, podium["name_y"], podium["name_w"]},
                               LabelStyle{.size = podium["name_font"]});
-            column.add<Label>(std::to_string(entry.statistics.totalScore), Box{0, podium["score_y"], podium["name_w"]},
+            column.add<Label>(std::to_string(entry.statistics.totalScore),
+                              Box{0, podium["score_y"], podium["name_w"]},
                               LabelStyle{.size = podium["score_font"], .color = palette::amber});
         } else {
             column.add<Image>("images/stats/v2/free_place.png", portrait);
@@ -133,7 +141,8 @@ void LeaderboardsPage::loadSV2Friends(const std::vector<LadderEntry>& friends, c
 
     Group& content = addPageScroller(friends_, pager_, shared.sub("scrollview")).content();
     auto& panel = content.add<TitledPanel>(
-        game_.layout, Box{line.x, frames.sub("leaderboard").y, line.w, rowTop(rows, friends.size()) + rows["foot"]},
+        game_.layout,
+        Box{line.x, frames.sub("leaderboard").y, line.w, rowTop(rows, friends.size()) + rows["foot"]},
         game_.texts.string("FRIENDS", {friends.size() - 1}));
     for (std::size_t i = 0; i < friends.size(); ++i) {
         const LadderEntry& entry = friends[i];
@@ -143,7 +152,8 @@ void LeaderboardsPage::loadSV2Friends(const std::vector<LadderEntry>& friends, c
             addSeparator(panel, shared.sub("leaderboard").sub("separator"), rowTop(rows, i));
         Group& row = addRow(panel, rowY(rows, i), entry);
         if (const auto record = stored.find(entry.id); record != stored.end() && record->second.facebookId)
-            row.add<Image>("images/home_friends/icn_fb_friend.png", badge.at({line["ava_x"] + badge.x, badge.y}));
+            row.add<Image>("images/home_friends/icn_fb_friend.png",
+                           badge.at({line["ava_x"] + badge.x, badge.y}));
     }
 }
 
@@ -153,10 +163,15 @@ Group& LeaderboardsPage::addRow(Group& parent, double y, const LadderEntry& entr
     auto& row = parent.add<Group>(Point{0, y});
     row.add<RoundAvatar>(game_.avatars, Box{frame["ava_x"], 0, frame["ava_w"], frame["ava_w"]}, entry.avatar,
                          avatarLook(keep));
-    addTwoLines(row, {{frame["text_x"], 0, frame["text_w"]}, frame["name_font"], frame["score_font"], frame["text_margin"]},
+    addTwoLines(row,
+                {{frame["text_x"], 0, frame["text_w"]},
+                 frame["name_font"],
+                 frame["score_font"],
+                 frame["text_margin"]},
                 entry.username, std::to_string(entry.statistics.totalScore));
-    row.add<Label>(std::to_string(entry.statistics.rank), Box{frame["rank_x"], 0, frame["rank_w"]},
-                   LabelStyle{.size = frame["rank_font"], .color = palette::amber, .align = TextAlign::Right});
+    row.add<Label>(
+        std::to_string(entry.statistics.rank), Box{frame["rank_x"], 0, frame["rank_w"]},
+        LabelStyle{.size = frame["rank_font"], .color = palette::amber, .align = TextAlign::Right});
     return row;
 }
 

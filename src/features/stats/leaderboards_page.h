@@ -1,8 +1,8 @@
 // The second statistics page: the global leaderboard and the friends' one, behind two tabs.
 #pragma once
 
-#include "engine/display/shapes.h"
 #include "engine/display/group.h"
+#include "engine/display/shapes.h"
 #include "rules/replies.h"
 #include "ui/avatar/round_avatar.h"
 

@@ -14,7 +14,8 @@ LayoutFrame pageFrame(const Game& game, std::string_view name)
 
 ScrollView& addPageScroller(Group& parent, SwipePager& pager, const LayoutFrame& frame)
 {
-    auto& view = parent.add<ScrollView>(frame, ScrollOptions{.anchor = anchors::topLeft, .marginAfter = frame["padding"]});
+    auto& view = parent.add<ScrollView>(
+        frame, ScrollOptions{.anchor = anchors::topLeft, .marginAfter = frame["padding"]});
     pager.takeSwipesFrom(view);
     return view;
 }
@@ -26,9 +27,11 @@ void addSeparator(Group& parent, const LayoutFrame& frame, double y)
 
 void addTwoLines(Group& parent, const TwoLines& lines, const std::string& heading, const std::string& detail)
 {
-    auto& first = parent.add<Label>(heading, lines.place, LabelStyle{.size = lines.headingFont, .align = TextAlign::Left});
+    auto& first = parent.add<Label>(heading, lines.place,
+                                    LabelStyle{.size = lines.headingFont, .align = TextAlign::Left});
     auto& second = parent.add<Label>(
-        detail, lines.place, LabelStyle{.size = lines.detailFont, .color = palette::quiet, .align = TextAlign::Left});
+        detail, lines.place,
+        LabelStyle{.size = lines.detailFont, .color = palette::quiet, .align = TextAlign::Left});
     first.y -= (second.size().h + lines.gap) / 2;
     second.y += (first.size().h + lines.gap) / 2;
 }

@@ -10,7 +10,8 @@
 
 namespace kelvaro::stats {
 
-StatsScreen::StatsScreen(Stage& stage, Game& game) : Screen(stage, game, screens::stats, Placement::BesideMenu)
+StatsScreen::StatsScreen(Stage& stage, Game& game)
+    : Screen(stage, game, screens::stats, Placement::BesideMenu)
 {
     addBackground(backdrops::home3);
     scrollView_ = add<SwipePager>(getFrame("scroll_view"), PageCount);
@@ -63,8 +64,8 @@ void StatsScreen::load(int page)
 void StatsScreen::loadSV1()
 {
     pageLoaded_[Totals] = true;
-    auto& page =
-        scrollView_->content().add<TotalsPage>(game, *scrollView_, game.store.valueForKey(keys::profil).statistics);
+    auto& page = scrollView_->content().add<TotalsPage>(game, *scrollView_,
+                                                        game.store.valueForKey(keys::profil).statistics);
     game.server.getStatsCategories(visit(), [&page](const Reply<CategoriesReply>& reply) {
         if (!reply.isError)
             page.showCategories(categoryRows(reply.body.data));
@@ -93,8 +94,9 @@ void StatsScreen::loadSV3()
         stopLoading();
         pageLoaded_[Divisions] = !reply.isError;
         if (!reply.isError) {
-            scrollView_->content().add<DivisionsPage>(game, divisionRows(reply.body.data),
-                                                      game.store.valueForKey(keys::profil).statistics.division);
+            scrollView_->content().add<DivisionsPage>(
+                game, divisionRows(reply.body.data),
+                game.store.valueForKey(keys::profil).statistics.division);
         }
     });
 }

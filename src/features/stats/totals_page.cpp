@@ -82,8 +82,8 @@ void TotalsPage::addRings(Group& block, const UserStatistics& totals) const
         block.add<Image>(pictures + "bg_circle_graph.png", frame.at(centre));
         if (ring.count > 0 && totals.nbGames > 0) {
             const std::string stem = pictures + "circle_graph_" + ring.colour;
-            auto& gauge = block.add<Gauge>(centre, frame.w / 2,
-                                           GaugeLook{stem + ".png", stem + "_half.png", stem + "_quarter.png", -1});
+            auto& gauge = block.add<Gauge>(
+                centre, frame.w / 2, GaugeLook{stem + ".png", stem + "_half.png", stem + "_quarter.png", -1});
             gauge.start(totals.nbGames);
             gauge.stop();
             gauge.setPosition(ring.count);
@@ -108,7 +108,8 @@ void TotalsPage::addRecords(Group& block, const UserStatistics& totals) const
         block.add<Label>(game_.texts.string(records[i].first), Box{-frame.x, line, frame.w},
                          LabelStyle{.size = size, .align = TextAlign::Left});
         block.add<Text>(std::to_string(records[i].second),
-                        TextStyle{.size = size, .color = palette::amber, .align = TextAlign::Right}, Point{frame.x, line});
+                        TextStyle{.size = size, .color = palette::amber, .align = TextAlign::Right},
+                        Point{frame.x, line});
     }
 }
 
@@ -126,7 +127,8 @@ void TotalsPage::addCategory(Group& slot, const CategoryRow& row) const
     const LayoutFrame ratio = frame.sub("ratio");
     slot.add<Image>(iconOf(row.category), frame.sub("icons"));
     addTwoLines(slot, {words, words["title_fs"], words["descri_fs"], words["margin"]},
-                categoryName(game_.texts, row.category), game_.texts.string("PLAYED_GAMES", {row.playedDuels}));
+                categoryName(game_.texts, row.category),
+                game_.texts.string("PLAYED_GAMES", {row.playedDuels}));
     slot.add<Text>((row.playedDuels > 0 ? std::to_string(row.successRate) : "--") + '%',
                    TextStyle{.size = ratio["fontsize"], .color = colorOf(row), .align = TextAlign::Right},
                    ratio.position());
