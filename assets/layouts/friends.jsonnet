@@ -9,19 +9,16 @@ function(d)
   local face = { x: left + d.t(20), y: 0, w: d.t(42), h: d.t(42) };
   local textLeft = left + d.t(51);
   local challenge = { x: right - self.w / 2, y: 0, w: d.t(92), h: d.t(34), font: d.font.text };
+  local panel = slices.panelTitle { x: d.cx, y: d.margin };
   local friendList = { x: d.cx, y: d.margin + slices.panelTitle.h, w: listWidth, title_h: d.t(26), step_h: rowHeight };
   local choices = { off_x: d.t(66), w: d.t(124), h: d.button, lb_w: d.t(112), font: d.font.large };
   local bar = { bar_w: d.pick(150, 330), bar_h: d.t(10) };
   {
     'scripts.scenes.home_friends': {
       scrollview: { x: 0, y: d.topBar, w: d.width, h: d.h - d.topBar - d.navBar, margin_after: d.u(16) },
-      lists_bg: slices.panel { x: d.cx, y: d.margin, newW: listWidth },
       online_list: friendList,
       offline_list: friendList,
-      edit: slices.panelTitle {
-        x: d.cx,
-        y: d.margin + self.h / 2,
-        title: { x: left, y: 0, w: listWidth / 2 - inset, font: d.font.body },
+      edit: panel {
         button: { right_x: right + d.t(4), h: d.t(24), margin: d.t(20), gap: d.u(4), lb_w: d.t(96), font: d.t(13) },
         button_sheet: { w: 82, h: 26, left: 5, top: 5, right: 77, bottom: 21 },
         icon: { w: d.t(12), h: d.t(12) },
@@ -43,7 +40,7 @@ function(d)
 
     'scripts.scenes.friend_mode.stats_friends': {
       scrollview: { x: 0, y: d.topBar, w: d.width, h: d.h - d.topBar, margin_after: d.margin },
-      list: slices.panelTitle { x: d.cx, y: d.margin, lb_x: left, lb_w: listWidth / 2 - inset, font: d.font.body },
+      list: panel { legend: { x: right, y: slices.panelTitle.h / 2, w: listWidth / 4, font: d.font.body } },
       rate_bar: bar { x: textLeft + bar.bar_w / 2, y: d.t(11), srcW: 24, srcH: 10, left: 4, right: 20, top: 4, bottom: 6 },
       score_label: { x: right, y: d.t(11), w: right - textLeft - bar.bar_w - d.t(8), font: d.font.body },
     },

@@ -40,13 +40,6 @@ FormFault checkNameLength(std::string_view name)
     return std::nullopt;
 }
 
-FormFault checkNameCharacters(std::string_view name)
-{
-    if (!std::ranges::all_of(name, [](char c) { return isLetterOrDigit(c) || c == '_'; }))
-        return "ALERT_WRONG_USER_CHAR";
-    return std::nullopt;
-}
-
 FormFault checkOptionalEmail(std::string_view email)
 {
     if (!email.empty() && !looksLikeEmail(email))
@@ -66,6 +59,13 @@ FormFault firstOf(std::initializer_list<FormFault> faults)
 }
 
 } // namespace
+
+FormFault checkNameCharacters(std::string_view name)
+{
+    if (!std::ranges::all_of(name, [](char c) { return isLetterOrDigit(c) || c == '_'; }))
+        return "ALERT_WRONG_USER_CHAR";
+    return std::nullopt;
+}
 
 FormFault checkUsername(std::string_view name)
 {

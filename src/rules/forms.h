@@ -12,6 +12,9 @@ using FormFault = std::optional<std::string_view>;
 /// 6 to 15 ASCII letters, digits or underscores. The forms trim the name first.
 FormFault checkUsername(std::string_view name);
 
+/// The characters alone, whatever their number.
+FormFault checkNameCharacters(std::string_view name);
+
 /// 5 to 15 bytes.
 FormFault checkNewPassword(std::string_view password);
 
