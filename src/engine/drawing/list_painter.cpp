@@ -1,6 +1,7 @@
 #include "engine/drawing/list_painter.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 

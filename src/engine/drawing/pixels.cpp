@@ -31,12 +31,12 @@ bool isWholePercent(double scale)
     return std::abs(scale * 100 - std::round(scale * 100)) < tolerance;
 }
 
+/// The power of two to shrink from. A popup that overshoots its size a little is enlarged instead.
 double nextStep(double scale)
 {
-    constexpr double stepsPerDoubling = 2;
+    constexpr double overshoot = 1.15;
     constexpr double smallest = 1.0 / 64;
-    return std::exp2(std::ceil(std::log2(std::max(scale, smallest)) * stepsPerDoubling - tolerance) /
-                     stepsPerDoubling);
+    return std::exp2(std::ceil(std::log2(std::max(scale / overshoot, smallest))));
 }
 
 double overhang(const DrawItem& item)

@@ -1,4 +1,4 @@
-// Draws texts from sprites that are filled once from their outlines.
+// Draws texts from sprites that are put together from cached glyphs.
 #pragma once
 
 #include "engine/drawing/image_cache.h"
@@ -19,7 +19,9 @@ public:
     void paint(QPainter& painter, const draw::Text& text, const Rect& area, const Placement& placement);
 
 private:
-    void fill(QPainter& painter, const draw::Text& text, double pixelsPerUnit) const;
+    /// The painter counts in pixels of that density, from the top left of the text's area.
+    void write(QPainter& painter, const draw::Text& text, QSizeF density);
+    void writeRun(QPainter& painter, const Run& run, const TextStyle& style, QSizeF density, double drop);
 
     const Typesetter& typesetter_;
     ImageCache& sprites_;

@@ -3,18 +3,14 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QTextLayout>
 #include <QVariant>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kelvaro::drawing {
 namespace {
 
-/// Qt's font sizes are whole pixels, so all text is set at this one and scaled.
-constexpr int referenceSize = 256;
 constexpr double lineSpacing = 1.2;
 constexpr double endlessLine = 4e6;
 
@@ -39,19 +35,6 @@ double shareBefore(TextAlign align)
     if (align == TextAlign::Centre)
         return 0.5;
     return align == TextAlign::Left ? 0 : 1;
-}
-
-QPainterPath glyphsOf(const QTextLine& line)
-{
-    QPainterPath path;
-    for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const auto glyphs = run.glyphIndexes();
-        const auto positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
-    }
-    return path.translated(0, -line.ascent());
 }
 
 } // namespace
@@ -104,7 +87,7 @@ Size Typesetter::measure(const draw::Text& text) const
     return layOut(layout, text);
 }
 
-QPainterPath Typesetter::outline(const draw::Text& text, double pixelsPerUnit) const
+std::vector<Run> Typesetter::set(const draw::Text& text) const
 {
     QTextLayout layout;
     const double width = layOut(layout, text).w;
@@ -112,16 +95,20 @@ QPainterPath Typesetter::outline(const draw::Text& text, double pixelsPerUnit) c
     // The font's own ascent and descent would set its capitals well above the middle of the line.
     const double capitals = QFontMetricsF(font_).tightBoundingRect("H").height() * scale;
 
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    std::vector<Run> runs;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const double left = (width - line.naturalTextWidth() * scale) * shareBefore(text.style.align);
         const double baseline = (i + 0.5) * lineSpacing * text.style.size + capitals / 2;
-        const double onPixel = std::round(baseline * pixelsPerUnit) / pixelsPerUnit;
-        path.addPath(QTransform(scale, 0, 0, scale, left, onPixel).map(glyphsOf(line)));
+        for (QGlyphRun& glyphs : line.glyphRuns()) {
+            QList<QPointF> positions = glyphs.positions();
+            for (QPointF& position : positions)
+                position.ry() -= line.ascent();
+            glyphs.setPositions(positions);
+            runs.push_back({glyphs, {left, baseline}});
+        }
     }
-    return path;
+    return runs;
 }
 
 } // namespace kelvaro::drawing
