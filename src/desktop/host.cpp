@@ -52,7 +52,7 @@ Host::Host(const Options& options, const std::string& assets, const DataFolder& 
     if (localServer)
         keepRunning(*localServer);
     listenToWindow();
-    tell([this] { game_.start(); });
+    game_.start();
     runFrame();
     window_.setWindowIcon(QIcon(QString::fromStdString(assets + "/images/window_icon@2x.png")));
     window_.show();
@@ -63,7 +63,7 @@ Host::~Host()
 {
     pump_.stop();
     window_.listener = {};
-    tell([this] { game_.exit(); });
+    game_.exit();
 }
 
 void Host::listenToWindow()
@@ -78,7 +78,10 @@ void Host::listenToWindow()
         pump_.wake();
     };
     if (!DeviceClass::of(info_).isiOS)
-        listener.onEscape = [this] { tell([this] { game_.backKey(); }); };
+        listener.onEscape = [this] {
+ game_.backKey();
+ pump_.wake();
+ };
     listener.onVisibility = [this](StageWindow::Visibility visibility) {
         if (visibility == StageWindow::Visibility::Minimised)
             suspend();
@@ -110,7 +113,7 @@ void Host::suspend()
     log_("suspended");
     pump_.stop();
     game_.stage().touch(Touch::Phase::Cancelled, {});
-    tell([this] { game_.suspend(); });
+    game_.suspend();
     audio_.suspend();
 }
 
@@ -118,14 +121,8 @@ void Host::resume()
 {
     log_("resumed");
     audio_.resume();
-    tell([this] { game_.resume(); });
+    game_.resume();
     pump_.start();
-}
-
-void Host::tell(const Callback& event)
-{
-    loop_.dispatch(event);
-    pump_.wake();
 }
 
 } // namespace kelvaro::desktop

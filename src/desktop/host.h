@@ -32,8 +32,6 @@ private:
     void runFrame();
     void suspend();
     void resume();
-    /// Lets input or a system event into the game, and sees that a frame shows the result.
-    void tell(const Callback& event);
 
     Log log_;
     DeviceInfo info_;

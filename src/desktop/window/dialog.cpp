@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -27,9 +28,9 @@ constexpr const char* style = R"(
     #card { background: #FFFFFF; border-radius: 12u }
     #card QLabel { color: #333333; font-size: 14u }
     #card #title { color: #1B74B8; font-size: 19u }
-    #card > QLineEdit, #card > QPlainTextEdit { background: #E8F3FC; color: #333333; border-radius: 8u }
+    #card > QLineEdit, #card > QTextEdit { background: #E8F3FC; color: #333333; border-radius: 8u }
     #card > QLineEdit { font-size: 16u; padding: 13u 8u 9u }
-    #card > QPlainTextEdit { font-size: 13u; padding: 6u; min-height: 84u; max-height: 84u }
+    #card > QTextEdit { font-size: 13u; padding: 6u; min-height: 84u; max-height: 84u }
     QPushButton { color: #FFFFFF; font-size: 15u; padding: 14u 4u 10u; outline: none; border-radius: 10u;
                   background: #2B9BE8; border-bottom: 3u solid #1B74B8 }
     QPushButton#main { background: #4CB944; border-color: #35902F }
@@ -51,10 +52,17 @@ QString styleAt(double unit, const QFont& font)
            QString("#card * { font-family: \"%1\"; font-weight: bold }").arg(font.families().join("\", \""));
 }
 
+/// A plain text as HTML, which is how a label can be given its line height.
+QString spaced(const QString& text)
+{
+    return QString("<p style='white-space: pre-wrap; line-height: %1%; margin: 0'>").arg(lineHeightPercent) +
+           text.toHtmlEscaped().replace('\n', "<br>") + "</p>";
+}
+
 QLabel* makeLabel(const QString& text)
 {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new QLabel(spaced(text));
+    label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
@@ -89,8 +97,10 @@ QLineEdit* Dialog::addField(const QString& placeholder)
 
 void Dialog::addQuotation(const QString& text)
 {
-    auto* quotation = new QPlainTextEdit(text);
+    auto* quotation = new QTextEdit;
+    quotation->setHtml(spaced(text));
     quotation->setReadOnly(true);
+    quotation->verticalScrollBar()->setStyleSheet(slimScrollBar);
     contents_->insertWidget(contents_->count() - 1, quotation);
 }
 

@@ -9,6 +9,17 @@
 
 namespace kelvaro::desktop {
 
+/// The typeface sets its own lines so close that they touch. This opens them to the stage's spacing.
+inline constexpr int lineHeightPercent = 130;
+
+/// The style sheet of a thin scroll bar without arrows, like a phone's.
+inline constexpr const char* slimScrollBar = R"(
+    QScrollBar { width: 8px; background: transparent }
+    QScrollBar::handle { background: #A9B9C6; border-radius: 3px; margin: 1px; min-height: 24px }
+    QScrollBar::add-line, QScrollBar::sub-line { height: 0 }
+    QScrollBar::add-page, QScrollBar::sub-page { background: none }
+)";
+
 /// A child of the window whose size follows the stage's.
 class Overlay {
 public:

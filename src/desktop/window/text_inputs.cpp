@@ -3,8 +3,10 @@
 #include "desktop/window/floating.h"
 #include "engine/drawing/pixels.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QTextEdit>
 
 namespace kelvaro::desktop {
 namespace {
@@ -85,6 +87,18 @@ private:
     bool isEditing_ = false;
 };
 
+/// Hides a password behind the same dots as the stage draws.
+class SmallDots final : public QProxyStyle {
+public:
+    explicit SmallDots(QObject& owner) { setParent(&owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? u'•' : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 class Field final : public Input<QLineEdit> {
 public:
     Field(StageWindow& window, const InputOptions& options, Post post, Listener listener)
@@ -92,8 +106,10 @@ public:
     {
         setFrame(false);
         setAlignment(toQt(options.align) | Qt::AlignVCenter);
-        if (options.kind == InputOptions::Kind::Password)
+        if (options.kind == InputOptions::Kind::Password) {
+            setStyle(new SmallDots(*this));
             setEchoMode(QLineEdit::Password);
+        }
         if (options.kind == InputOptions::Kind::Email)
             setInputMethodHints(Qt::ImhEmailCharactersOnly);
         connect(this, &QLineEdit::textEdited, this, [this] { report(InputPhase::Editing); });
@@ -121,15 +137,17 @@ private:
     }
 };
 
-class Box final : public Input<QPlainTextEdit> {
+class Box final : public Input<QTextEdit> {
 public:
     Box(StageWindow& window, const InputOptions& options, Post post, Listener listener)
         : Input(window, options, std::move(post), std::move(listener))
     {
         setFrameShape(QFrame::NoFrame);
+        setAcceptRichText(false);
         setTabChangesFocus(true);
+        spaceLines();
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { report(InputPhase::Editing); });
+        connect(this, &QTextEdit::textChanged, this, [this] { report(InputPhase::Editing); });
     }
 
     std::string text() const override { return toPlainText().toStdString(); }
@@ -140,7 +158,19 @@ public:
             return;
         const QSignalBlocker quiet(this);
         setPlainText(QString::fromStdString(value));
+        spaceLines();
         moveCursor(QTextCursor::End);
+    }
+
+private:
+    void spaceLines()
+    {
+        QTextBlockFormat format;
+        format.setLineHeight(lineHeightPercent, QTextBlockFormat::ProportionalHeight);
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(format);
+        document()->clearUndoRedoStacks();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "desktop/window/floating.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace kelvaro::desktop {
@@ -19,7 +20,9 @@ public:
     {
         setFrameShape(QFrame::NoFrame);
         setOpenLinks(false);
+        verticalScrollBar()->setStyleSheet(slimScrollBar);
         setPalette(QPalette(Qt::white));
+        setAutoFillBackground(true);
         connect(this, &QTextBrowser::anchorClicked, this,
                 [this](const QUrl& link) { follow(url_.resolved(link)); });
     }
