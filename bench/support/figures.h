@@ -21,6 +21,12 @@ public:
         print(name, measured, ">=", target, unit, measured >= target);
     }
 
+    /// A figure without a target, to judge the one above it by.
+    static void beside(const char* name, double measured, const char* unit)
+    {
+        std::printf("  %-54s %10.2f %10s %s\n", name, measured, "", unit);
+    }
+
     /// For `main` to return.
     int exitCode() const { return missed_ ? EXIT_FAILURE : EXIT_SUCCESS; }
 
