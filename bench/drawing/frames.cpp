@@ -51,8 +51,10 @@ private:
 void addRow(Group& parent, double y, const std::string& name)
 {
     Group& row = parent.add<Group>(Point{0, y});
-    row.add<Image>("images/popup/invite_friends/friend_cell.png", Box{0, 0, 270, 48}).slice({248, 44}, {10, 10, 238, 34});
-    row.add<Image>("images/avatar_default.png", Box{-108, 0, 40, 40}).setMask("images/avatar/mask_circle.png", {40, 40});
+    row.add<Image>("images/popup/invite_friends/friend_cell.png", Box{0, 0, 270, 48})
+        .slice({248, 44}, {10, 10, 238, 34});
+    row.add<Image>("images/avatar_default.png", Box{-108, 0, 40, 40})
+        .setMask("images/avatar/mask_circle.png", {40, 40});
     row.add<Image>("images/avatar/avatar_big.png", Box{-108, 0, 42, 42});
     row.add<Text>(name, TextStyle{.size = 16, .align = TextAlign::Left}, Point{-80, -8});
     row.add<Text>("Games against " + name, TextStyle{.size = 10, .align = TextAlign::Left}, Point{-80, 10});
@@ -74,7 +76,8 @@ Group& addScreen(Stage& stage, const std::string& name)
 {
     Group& screen = stage.root().add<Group>(stage.centre());
     screen.add<Image>("images/home/bg_568h.png", Box{0, 0, 320, 568});
-    screen.add<Image>("images/home3/rectangle_black.png", Box{0, 0, 296, 476}).slice({290, 187}, {10, 10, 280, 177});
+    screen.add<Image>("images/home3/rectangle_black.png", Box{0, 0, 296, 476})
+        .slice({290, 187}, {10, 10, 280, 177});
     screen.add<Rectangle>(Box{0, -262, 320, 44}, Color::hex(0x0A2A52));
     screen.add<Text>(name, TextStyle{.size = 20}, Point{0, -262});
     addList(screen, 9, name);

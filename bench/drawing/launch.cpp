@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-
 #include <ctime>
 #include <thread>
 

@@ -79,9 +79,9 @@ void Host::listenToWindow()
     };
     if (!DeviceClass::of(info_).isiOS)
         listener.onEscape = [this] {
- game_.backKey();
- pump_.wake();
- };
+            game_.backKey();
+            pump_.wake();
+        };
     listener.onVisibility = [this](StageWindow::Visibility visibility) {
         if (visibility == StageWindow::Visibility::Minimised)
             suspend();

@@ -9,6 +9,12 @@ namespace {
 
 class Hosting : public DesktopTest {
 protected:
+    /// The game opens on the still sign-in screen.
+    Hosting()
+    {
+        DiskFiles({}, data.path()).write({Folder::Documents, "nsuserdefault"}, R"({"tutorial": true})");
+    }
+
     static Options playingOn(std::uint16_t port)
     {
         return parseOptions({"--server", "http://127.0.0.1:" + std::to_string(port)});

@@ -95,7 +95,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
-        return hint == SH_LineEdit_PasswordCharacter ? u'•' : QProxyStyle::styleHint(hint, option, widget, data);
+        return hint == SH_LineEdit_PasswordCharacter ? u'•'
+                                                     : QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
 

@@ -33,7 +33,8 @@ QImage glyphImage(QPainterPath outline, const Color& color)
 
 } // namespace
 
-void TextPainter::writeRun(QPainter& painter, const Run& run, const TextStyle& style, QSizeF density, double drop)
+void TextPainter::writeRun(QPainter& painter, const Run& run, const TextStyle& style, QSizeF density,
+                           double drop)
 {
     const QSizeF scale = density * style.size / Typesetter::referenceSize;
     const QRawFont font = run.glyphs.rawFont();
@@ -45,12 +46,13 @@ void TextPainter::writeRun(QPainter& painter, const Run& run, const TextStyle& s
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double exact = run.origin.x() * density.width() + positions[i].x() * scale.width();
         const double stepped = std::round(exact * stepsPerPixel) / stepsPerPixel;
-        const QPoint pixel(static_cast<int>(std::floor(stepped)), baseline + qRound(positions[i].y() * scale.height()));
+        const QPoint pixel(static_cast<int>(std::floor(stepped)),
+                           baseline + qRound(positions[i].y() * scale.height()));
         const QTransform placed(scale.width(), 0, 0, scale.height(), stepped - pixel.x(), 0);
         CacheKey key = typeKey;
         key.add(glyphs[i], placed.dx());
-        const QImage image =
-            sprites_.get(key, [&] { return glyphImage(placed.map(font.pathForGlyph(glyphs[i])), style.color); });
+        const QImage image = sprites_.get(
+            key, [&] { return glyphImage(placed.map(font.pathForGlyph(glyphs[i])), style.color); });
         painter.drawImage(pixel + image.offset(), image);
     }
 }
@@ -68,9 +70,11 @@ void TextPainter::write(QPainter& painter, const draw::Text& text, QSizeF densit
         writeRun(painter, run, text.style, density, 0);
 }
 
-void TextPainter::paint(QPainter& painter, const draw::Text& text, const Rect& area, const Placement& placement)
+void TextPainter::paint(QPainter& painter, const draw::Text& text, const Rect& area,
+                        const Placement& placement)
 {
-    const QSizeF density = placement.spriteDensity.boundedTo(QSizeF(1, 1) * largestTypePixels / text.style.size);
+    const QSizeF density =
+        placement.spriteDensity.boundedTo(QSizeF(1, 1) * largestTypePixels / text.style.size);
     const double overhang = inkOverhang(text.style);
     const QPointF margin(std::ceil(overhang * density.width()), std::ceil(overhang * density.height()));
     const QSizeF size(std::ceil(area.width() * density.width()) + 2 * margin.x(),
