@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "ui/game.h"
+#include "ui/modal/popup.h"
 #include "ui/pager/captures.h"
 #include "ui/screen/hooks.h"
 
@@ -18,6 +19,14 @@ void deletePlayerFiles(Game& game, const UserProfile& profile)
     game.LAM.clean();
     Captures::deleteAllDuels(game.device.files);
     game.device.files.remove({Folder::Temporary, ""});
+}
+
+void hidePopups(Game& game)
+{
+    for (DisplayObject* child : game.layers.modal.children()) {
+        if (auto* popup = dynamic_cast<Popup*>(child))
+            popup->hide("close");
+    }
 }
 
 void forgetPlayer(Game& game)
@@ -77,6 +86,7 @@ void logout(Game& game)
     if ((profile.facebookId || !profile.hasPassword) && game.social.status() == FBManager::Status::Connected)
         game.social.logout();
     forgetPlayer(game);
+    hidePopups(game);
     closePresenceForGood(game);
     game.lostConnection.hide();
 }

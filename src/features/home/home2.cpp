@@ -8,6 +8,10 @@
 #include "features/home/inbox_check.h"
 #include "features/home/rating_prompt.h"
 #include "features/home/season_block.h"
+#include "features/lives/division_locked.h"
+#include "features/lives/link_popups.h"
+#include "features/lives/lives_popups.h"
+#include "features/lives/request_pickers.h"
 #include "ui/kit/buttons.h"
 #include "ui/params/gallery_params.h"
 #include "ui/params/home_params.h"
@@ -125,7 +129,7 @@ void HomeScreen::play()
         return;
     game.sounds.PlayClicButtonSound();
     if (storedProfile().isDivisionLocked()) {
-        // LOCKED
+        game.popups.open<lives::MODivisionLocked>();
         return;
     }
     setTransiting(true);
@@ -148,12 +152,16 @@ void HomeScreen::openGallery(int position)
 
 void HomeScreen::openLivesPopup()
 {
-    // HEARTS
-}
-
-void HomeScreen::openRefill()
-{
-    // REFILL
+    const UserProfile profile = storedProfile();
+    const auto askForLives = [&game = game] { game.popups.open<lives::MOAskForLives>(); };
+    if (profile.nbLives < 0)
+        game.popups.open<lives::MOLifes>();
+    else if (profile.nbLives == 0)
+        game.popups.open<lives::MORefill>();
+    else if (profile.facebookId)
+        askForLives();
+    else
+        game.popups.open<lives::MOConnectFacebook>(askForLives);
 }
 
 void HomeScreen::announceLeftDuel(const UserProfile& profile)
@@ -192,7 +200,7 @@ void HomeScreen::runArrivalChecks()
     else if (game.screens.isPrevious(screens::stats_end_game))
         checkRating(profile, arrival);
     else if (game.screens.isPrevious(screens::search_oponent) && arrival.no_more_lives)
-        openRefill();
+        game.popups.open<lives::MORefill>();
 
     if (game.challengeQueue)
         game.challengeQueue->checkInvit();

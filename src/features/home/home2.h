@@ -33,7 +33,6 @@ private:
     void openStatistics();
     void openGallery(int position);
     void openLivesPopup();
-    void openRefill();
 
     void announceLeftDuel(const UserProfile& profile);
     void announcePromotion(const UserProfile& profile);

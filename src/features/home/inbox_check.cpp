@@ -1,5 +1,7 @@
 #include "features/home/inbox_check.h"
 
+#include "features/lives/inbox.h"
+#include "features/lives/request_pickers.h"
 #include "ui/game.h"
 
 #include <algorithm>
@@ -30,9 +32,9 @@ void openInboxFor(Game& game, const Reply<NotificationsReply>& reply)
         return;
     const FriendMap friends = game.store.valueForKey(keys::friends);
     if (hasFriendInNeed(friends) || !reply.body.data.empty())
-        (void)0; // INBOX
+        game.popups.open<lives::MOAcceptMessages>();
     else if (hasFriendToSendLifeTo(game, friends))
-        (void)1; // SEND
+        game.popups.open<lives::MOSendLives>();
 }
 
 void askAgainOnceConnected(Game& game)

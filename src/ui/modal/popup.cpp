@@ -43,10 +43,7 @@ void Popup::addCardLook(const LayoutFrame& frames, const HideReason& closeReason
     backdrop_ = popup_.add<Group>();
     backdrop_->clip = background.bounds().grown(-inside["border"]);
     backdrop_->clipRadius = inside["radius"];
-    closeButton_ = popup_.add<Button>(frames.sub("bt_close"), [this, closeReason] {
-        game.sounds.PlayClicButtonSound();
-        hide(closeReason);
-    });
+    closeButton_ = popup_.add<Button>(frames.sub("bt_close"), [this, closeReason] { hide(closeReason); });
     closeButton_->setPictures("images/popup/btn_close.png");
     closeButton_->id = "bt_close";
 }

@@ -59,7 +59,7 @@ protected:
     Group& card() const { return popup_; }
 
     /// Gives the card its look and its close button, from the frames "popup", "bg" and "bt_close" in
-    /// `frames`. Call it first. The close button clicks, and hides the popup with that reason.
+    /// `frames`. Call it first. The close button hides the popup with that reason.
     void addCardLook(const LayoutFrame& frames, const HideReason& closeReason);
     /// A picture that turns by `degreesPerStep` every half second while the popup is up, cut to the card
     /// look.

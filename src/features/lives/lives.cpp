@@ -1,9 +1,0 @@
-#include "features/lives/lives.h"
-
-#include "ui/screen/screens.h"
-
-namespace kelvaro::lives {
-
-void defineScreens(Screens& /*table*/) {}
-
-} // namespace kelvaro::lives

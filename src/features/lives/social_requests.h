@@ -1,0 +1,23 @@
+// Requests to friends through the social network's dialogs, and who may be sent a life.
+#pragma once
+
+#include "rules/stored.h"
+#include "services/social_answers.h"
+
+#include <functional>
+
+namespace kelvaro {
+struct Game;
+}
+
+namespace kelvaro::lives {
+
+/// Opens a dialog for each 50 ids, and tells `onSent` how many friends each one reached: pass it through a
+/// scope's guard. An answer which says that the social session is dead signs the player out.
+void sendRequests(Game& game, const std::vector<SocialId>& ids, RequestKind kind,
+                  std::function<void(std::size_t recipients)> onSent = {});
+
+/// Leaves out those who were sent a life less than a day ago.
+std::vector<SocialFriend> sendableFriends(const Game& game, std::vector<SocialFriend> friends);
+
+} // namespace kelvaro::lives
