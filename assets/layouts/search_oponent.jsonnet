@@ -77,7 +77,7 @@ function(d)
         w: wheel,
         h: wheel,
         // The pointer's physics. Its gravity is strong enough to bring it back between two pegs.
-        gravity: d.u(240),
+        gravity: d.u(100),
         push: d.pick(4, 30),
         peg_radius: d.u(4),
         triangle: { w: d.u(24), top: d.u(-3), tip: d.u(20) },

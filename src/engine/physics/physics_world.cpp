@@ -8,6 +8,8 @@
 namespace kelvaro {
 namespace {
 
+/// Small, fast bodies would pass through each other in a step as long as a frame.
+constexpr int stepsPerFrame = 8;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
@@ -60,7 +62,7 @@ struct PhysicsWorld::Simulation : b2ContactListener {
     explicit Simulation(Point gravity) : world(vectorOf(gravity))
     {
         world.SetContactListener(this);
-        // A kinematic body that is put somewhere, rather than driven there, would not wake a sleeping one.
+        world.SetAutoClearForces(false);
         world.SetAllowSleeping(false);
     }
 
@@ -131,10 +133,15 @@ void PhysicsWorld::step()
         return !link.object;
     });
     for (const auto& [object, body] : simulation_->links) {
-        if (body->GetType() == b2_kinematicBody)
-            body->SetTransform(metres(object->position()), radians(object->rotation));
+        // Driven there rather than put there, so that what it meets is pushed the way that it goes.
+        if (body->GetType() == b2_kinematicBody) {
+            body->SetLinearVelocity(framesPerSecond * (metres(object->position()) - body->GetPosition()));
+            body->SetAngularVelocity(framesPerSecond * (radians(object->rotation) - body->GetAngle()));
+        }
     }
-    world.Step(1.0F / framesPerSecond, velocityIterations, positionIterations);
+    for (int i = 0; i < stepsPerFrame; ++i)
+        world.Step(1.0F / (framesPerSecond * stepsPerFrame), velocityIterations, positionIterations);
+    world.ClearForces();
     for (const auto& [object, body] : simulation_->links) {
         if (body->GetType() == b2_dynamicBody) {
             object->moveTo({body->GetPosition().x * unitsPerMetre, body->GetPosition().y * unitsPerMetre});

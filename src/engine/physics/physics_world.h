@@ -50,7 +50,7 @@ public:
     void addPivot(const DisplayObject& first, const DisplayObject& second, Point at,
                   std::optional<double> swing = {});
 
-    /// Pushes for one step with a force in newtons, at a point of the objects' common coordinates.
+    /// Pushes for one frame with a force in newtons, at a point of the objects' common coordinates.
     void applyForce(const DisplayObject& object, Point force, Point at);
 
 private:

@@ -67,9 +67,6 @@ void MatchmakingScreen::leave()
 
 void MatchmakingScreen::start()
 {
-    // The connection may have been lost while the screen slid in, and the retry alert be up already.
-    if (searchStopped_)
-        return;
     if (game.device.network.isOnline()) {
         tryConnection();
         return;
@@ -131,8 +128,8 @@ void MatchmakingScreen::askForUpdate()
 
 void MatchmakingScreen::handleFailure(Failure failure)
 {
-    // While the device's own alert says that it is offline, no search has begun that could fail.
-    if (game.NATIVE_SHOWALERT)
+    // No search that could fail begins until the screen has shown and found the device online.
+    if (isTransiting() || game.NATIVE_SHOWALERT)
         return;
     searchStopped_ = true;
     if (failure == Failure::Creation)

@@ -4,6 +4,7 @@
 #include "features/friends/hourglass.h"
 #include "features/friends/premium_wait.h"
 #include "ui/kit/label.h"
+#include "ui/kit/palette.h"
 
 namespace kelvaro::friends {
 namespace {
@@ -132,6 +133,9 @@ void LobbyScreen::createHourglass()
 {
     duel::PlayerPanel& panel = view().opponentPanel();
     panel.avatar().alpha = absentFriendAlpha;
+    // Without this the panel's red would show through the face.
+    const LayoutFrame frame = getFrame("grp_infos_2", screens::search_oponent);
+    panel.add<Rectangle>(Box{0, 0, frame["ava_w"], frame["ava_h"]}, palette::navy, frame["ava_w"] / 2).toBack();
     wait_grp_ = panel.add<Group>();
     hourglass_ = wait_grp_->add<Hourglass>(getFrame("hourglass"));
     wait_grp_->add<Label>(text("WAITING_LABEL"), getFrame("waiting_label"));
