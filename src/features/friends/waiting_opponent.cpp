@@ -135,7 +135,8 @@ void LobbyScreen::createHourglass()
     panel.avatar().alpha = absentFriendAlpha;
     // Without this the panel's red would show through the face.
     const LayoutFrame frame = getFrame("grp_infos_2", screens::search_oponent);
-    panel.add<Rectangle>(Box{0, 0, frame["ava_w"], frame["ava_h"]}, palette::navy, frame["ava_w"] / 2).toBack();
+    panel.add<Rectangle>(Box{0, 0, frame["ava_w"], frame["ava_h"]}, palette::navy, frame["ava_w"] / 2)
+        .toBack();
     wait_grp_ = panel.add<Group>();
     hourglass_ = wait_grp_->add<Hourglass>(getFrame("hourglass"));
     wait_grp_->add<Label>(text("WAITING_LABEL"), getFrame("waiting_label"));
