@@ -42,7 +42,7 @@ double StageWindow::pixelsPerUnit() const
     // Covering the window with the stage when they differ by a rounding error avoids a bar of one pixel.
     const double across = width() / content_.w;
     const double down = height() / content_.h;
-    return std::abs(across - down) * content_.w <= 0.5 ? std::max(across, down) : std::min(across, down);
+    return std::abs(across - down) * content_.w <= 1 ? std::max(across, down) : std::min(across, down);
 }
 
 QRect StageWindow::stagePixels() const

@@ -9,7 +9,7 @@
 namespace kelvaro::drawing {
 namespace {
 
-constexpr qsizetype decodedBytes = 32 << 20;
+constexpr qsizetype decodedBytes = 16 << 20;
 constexpr std::size_t largestFile = 16 << 20;
 constexpr double mostPixels = 4096.0 * 4096;
 

@@ -90,3 +90,9 @@ void FakeDevice::savePng(const std::string& path)
 }
 
 } // namespace kelvaro::rig
+
+/// Fontconfig links its data by offsets, so the leak checker takes the fonts that Qt still holds for lost.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
