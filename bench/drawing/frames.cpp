@@ -2,9 +2,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
 #include "rig/device/fake_device.h"
-
-#include <QImage>
-#include <QPainter>
+#include "support/repainter.h"
 
 namespace kelvaro::bench {
 namespace {
@@ -12,41 +10,6 @@ namespace {
 constexpr int repeats = 30;
 constexpr int framesPerMove = 24;
 constexpr double frameBudget = 8;
-
-/// A phone's stage, repainted as the window does it.
-class Display {
-public:
-    Stage& stage() { return stage_; }
-
-    /// Gives the milliseconds that the frame took.
-    double show()
-    {
-        return millisecondsFor([this] {
-            DisplayList next = stage_.displayList();
-            damage_ = phone_.graphics.damage(shown_, next);
-            shown_ = std::move(next);
-            QPainter painter(&pixels_);
-            painter.setClipRegion(damage_);
-            phone_.graphics.paint(painter, shown_);
-        });
-    }
-
-    double blit()
-    {
-        const QImage source = pixels_.copy();
-        return millisecondsFor([&] { QPainter(&pixels_).drawImage(0, 0, source); });
-    }
-
-    int repaintedAreas() const { return damage_.rectCount(); }
-
-private:
-    rig::Timeline timeline_;
-    rig::FakeDevice phone_{timeline_};
-    Stage stage_{phone_.device, {320, 568}};
-    QImage pixels_{640, 1136, QImage::Format_RGB32};
-    DisplayList shown_;
-    QRegion damage_;
-};
 
 void addRow(Group& parent, double y, const std::string& name)
 {
@@ -86,7 +49,7 @@ Group& addScreen(Stage& stage, const std::string& name)
 
 /// Calls `step` with shares from just above 0 to 1, eased, and times the frame after each.
 template <class Step>
-void animate(Display& display, std::vector<double>& times, const Step& step)
+void animate(Repainter& display, std::vector<double>& times, const Step& step)
 {
     for (int frame = 1; frame <= framesPerMove; ++frame) {
         step(std::sin(M_PI / 2 * frame / framesPerMove));
@@ -94,9 +57,8 @@ void animate(Display& display, std::vector<double>& times, const Step& step)
     }
 }
 
-std::vector<double> slides(Display& display)
+std::vector<double> slides(Stage& stage, Repainter& display)
 {
-    Stage& stage = display.stage();
     std::vector<double> times;
     Group* leaving = &addScreen(stage, "Camille");
     display.show();
@@ -111,9 +73,8 @@ std::vector<double> slides(Display& display)
     return times;
 }
 
-std::vector<double> popups(Display& display)
+std::vector<double> popups(Stage& stage, Repainter& display)
 {
-    Stage& stage = display.stage();
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
         Rectangle& dimming = stage.root().add<Rectangle>(stage.box(), Color::grey(0));
@@ -135,10 +96,13 @@ std::vector<double> popups(Display& display)
 
 void measureFrames(Figures& figures)
 {
-    Display display;
-    figures.atMost("slide between two full screens, 99th percentile", percentile(slides(display), 99),
+    rig::Timeline timeline;
+    rig::FakeDevice phone(timeline);
+    Stage stage(phone.device, {320, 568});
+    Repainter display(stage, phone.graphics);
+    figures.atMost("slide between two full screens, 99th percentile", percentile(slides(stage, display), 99),
                    frameBudget, "ms");
-    figures.atMost("popup zooming over a full screen, 99th percentile", percentile(popups(display), 99),
+    figures.atMost("popup zooming over a full screen, 99th percentile", percentile(popups(stage, display), 99),
                    frameBudget, "ms");
 
     std::vector<double> blits(repeats * framesPerMove);

@@ -3,8 +3,6 @@
 
 #include "support/figures.h"
 
-#include <chrono>
-
 namespace kelvaro::bench {
 
 /// With this argument the bench opens an empty window, and reports its first frame as the game does.
@@ -15,13 +13,5 @@ void measureFrames(Figures& figures);
 
 /// How soon the real game shows its first frame, and what it uses while nothing happens.
 void measureLaunch(Figures& figures);
-
-template <class Work>
-double millisecondsFor(const Work& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 } // namespace kelvaro::bench

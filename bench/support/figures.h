@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,14 @@ private:
 
     bool missed_ = false;
 };
+
+template <class Work>
+double millisecondsFor(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// The least sample that `percent` per cent of them do not exceed. Without samples it meets no target.
 inline double percentile(std::vector<double> samples, double percent)

@@ -1,0 +1,254 @@
+#include "features/friends/challenge_queue.h"
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "ui/session.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro::rig {
+namespace {
+
+constexpr const char* challenges = "/matchmaking/users/";
+constexpr const char* requests = "/matchmaking/requests/";
+
+class Challenge : public testing::Test {
+protected:
+    /// Ada's request reaches Ben without the server knowing of it.
+    void inviteBen(const std::string& request)
+    {
+        ben.receive(events::gameRequest, {ChallengeId(request), {ada.profile().id, ada.name, ""}});
+    }
+
+    /// The server deals with the player's challenges at once, but its replies take this long.
+    void delayReplies(Player& player, Millis delay)
+    {
+        player.phone.network.intercept = [this, &player, delay](const HttpRequest& request, const auto& respond) {
+            if (request.url.find(challenges) == std::string::npos)
+                return false;
+            world.server.handle(request, [&player, respond, delay](const HttpReply& reply) {
+                player.game().lifetime.after(delay, [respond, reply] { respond(reply); });
+            });
+            return true;
+        };
+    }
+
+    void expectSameDuel()
+    {
+        ada.expectScreen(screens::game_friends);
+        ben.expectScreen(screens::game_friends);
+        EXPECT_EQ(ada.game().PHGameManager.channel_name, ben.game().PHGameManager.channel_name);
+        for (const Player* player : {&ada, &ben}) {
+            EXPECT_FALSE(isBusy(*player));
+            EXPECT_FALSE(holdsInvitation(*player));
+        }
+    }
+
+    static bool isBusy(const Player& player) { return player.game().waitScreen.isOnScreen(); }
+    static bool holdsInvitation(const Player& player)
+    {
+        return friends::ChallengeQueue::of(player.game()).hasInvit();
+    }
+    static std::size_t cancellations(const Player& player, const std::string& request = "")
+    {
+        return player.phone.network.count("DELETE", requests + request);
+    }
+
+    World world;
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+};
+
+TEST_F(Challenge, DeclinedSendsTheChallengerHome)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    ben.expect("Camille challenges you to a duel!").tap("IGNORE_FRIEND_CHALLENGE");
+    ada.expectAlert("DECLINED_CHALLENGE").tap("OK").expectScreen(screens::home_friends);
+    EXPECT_FALSE(isBusy(ben));
+}
+
+TEST_F(Challenge, WithdrawnClosesThePopupWithoutARequest)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ben.expect("FRIEND_CHALLENGE_RECEIVED");
+    ada.tap("BACK").expectScreen(screens::home_friends);
+    ben.expectGone("FRIEND_CHALLENGE_RECEIVED");
+    EXPECT_EQ(cancellations(ben), 0U);
+}
+
+TEST_F(Challenge, UnansweredExpiresForBoth)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    EXPECT_TRUE(ben.wait(55s).sees("FRIEND_CHALLENGE_RECEIVED"));
+    ada.expectAlert("CANCELLED_CHALLENGE").tap("OK").expectScreen(screens::home_friends);
+    ben.expectGone("FRIEND_CHALLENGE_RECEIVED");
+}
+
+TEST_F(Challenge, OnlyTheLatestHeldInvitationIsDeclinedAfterItsOwnMinute)
+{
+    ben.run([](Game& game) { game.alerts.showAlert("", "In the way"); });
+    inviteBen("first");
+    ben.wait(30s);
+    inviteBen("second");
+    ben.wait(59s);
+    EXPECT_EQ(cancellations(ben), 0U);
+    ben.wait(2s).tap("OK").wait(1s);
+    EXPECT_EQ(cancellations(ben), 1U);
+    EXPECT_EQ(cancellations(ben, "second"), 1U);
+    EXPECT_FALSE(ben.sees("FRIEND_CHALLENGE_RECEIVED"));
+}
+
+TEST_F(Challenge, IsHeldThroughARandomDuelAndASuspension)
+{
+    openDuel(ben, sampleDuel(ben, Category::flags));
+    inviteBen("held");
+    EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
+    ben.suspend().wait(90s).resume().tap("OK").expectScreen(screens::home2).expect("FRIEND_CHALLENGE_RECEIVED");
+    EXPECT_EQ(cancellations(ben), 0U);
+}
+
+TEST_F(Challenge, ASecondInvitationWaitsForTheFirstAndSignOutForgetsBoth)
+{
+    inviteBen("first");
+    ben.expect("FRIEND_CHALLENGE_RECEIVED").receive(events::gameRequest, {ChallengeId("second"), {999, "", ""}});
+    ben.wait(1s).tap("IGNORE_FRIEND_CHALLENGE").expect("DebugName challenges you to a duel!");
+    EXPECT_EQ(cancellations(ben, "first"), 1U);
+
+    inviteBen("third");
+    ben.wait(1s).run(logout).wait(61s);
+    EXPECT_FALSE(ben.sees("FRIEND_CHALLENGE_RECEIVED"));
+    EXPECT_EQ(cancellations(ben), 1U);
+}
+
+class ReplyOrder : public Challenge, public testing::WithParamInterface<bool> {
+protected:
+    ReplyOrder()
+    {
+        if (GetParam())
+            delayReplies(ben, 2s);
+    }
+
+    /// Lets the reply overtake the duel, unless it is the reply that is late.
+    void withDuelInItsTurn(const std::function<void()>& step)
+    {
+        std::string duel;
+        ben.phone.network.filterIncoming = [&](std::string& frame) {
+            const bool holds = !GetParam() && frame.find(events::gameCreated.name) != std::string::npos;
+            if (holds)
+                duel = frame;
+            return !holds;
+        };
+        step();
+        ben.wait(1s).phone.network.filterIncoming = {};
+        if (!duel.empty()) {
+            EXPECT_TRUE(isBusy(ben));
+            ben.connection("presence-")->deliver(duel);
+        }
+    }
+};
+
+TEST_P(ReplyOrder, AnAcceptedChallengeLeadsToTheDuel)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    withDuelInItsTurn([&] { ben.tap("ACCEPT_FRIEND_CHALLENGE"); });
+    expectSameDuel();
+    EXPECT_FALSE(ben.sees("FRIEND_CHALLENGE_RECEIVED"));
+}
+
+TEST_P(ReplyOrder, CrossingChallengesMakeOneDuel)
+{
+    ada.tap("FRIENDS_MODE").expectScreen(screens::home_friends);
+    ben.tap("FRIENDS_MODE").expectScreen(screens::home_friends);
+    ben.phone.network.latency = 300ms;
+    withDuelInItsTurn([&] {
+        ben.tap("CHALLENGE_FRIEND_BUTTON");
+        ada.tap("CHALLENGE_FRIEND_BUTTON");
+    });
+    expectSameDuel();
+    EXPECT_EQ(cancellations(ada) + cancellations(ben), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplyOrder, testing::Bool(),
+                         [](const auto& order) { return order.param ? "DuelFirst" : "ReplyFirst"; });
+
+TEST_F(Challenge, SomeoneElsesInvitationStaysHeldWhileThePlayerChallenges)
+{
+    delayReplies(ada, 1s);
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    ada.receive(events::gameRequest, {ChallengeId("other"), {999, "Linnea", ""}});
+    ada.expectScreen(screens::waiting_opponent).tap("BACK").expect("Linnea challenges you to a duel!");
+}
+
+TEST_F(Challenge, AWaitWithoutADuelEndsWithdrawsItsRequestAndLeavesNoMarks)
+{
+    const std::map<std::string, Callback> endings{
+        {"timeout", [&] { EXPECT_TRUE(isBusy(ben.wait(13s))); }},
+        {"cancelled", [&] { ben.receive(events::gameRequestCancelled); }},
+        {"failed", [&] { ben.receive(events::gameCreationFailed); }}};
+    ben.patience = 2s;
+    for (const auto& [request, ending] : endings) {
+        SCOPED_TRACE(request);
+        ben.phone.network.script("POST", challenges, {200, encode(ChallengeReply{ChallengeId(request)})});
+        inviteBen("stale");
+        ben.tap("ACCEPT_FRIEND_CHALLENGE").wait(1s);
+        ending();
+        ben.expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
+        EXPECT_FALSE(isBusy(ben));
+        EXPECT_EQ(cancellations(ben, request), 1U);
+
+        GameCreated late = sampleDuel(ben, Category::flags);
+        late.player2.id = ada.profile().id;
+        ben.receive(events::gameCreated, late).wait(1s).expectScreen(screens::home2);
+    }
+}
+
+TEST_F(Challenge, AnAcceptThatAWithdrawalOvertookIsItselfWithdrawn)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ben.expect("FRIEND_CHALLENGE_RECEIVED").phone.network.latency = 500ms;
+    ben.tap("ACCEPT_FRIEND_CHALLENGE");
+    ada.tap("BACK");
+    ben.expectAlert("ERROR_CHALLENGE_FAILED").wait(3s);
+    EXPECT_EQ(cancellations(ben), 1U);
+    EXPECT_FALSE(ada.sees("FRIEND_CHALLENGE_RECEIVED"));
+}
+
+TEST_F(Challenge, ARefusedOneLeavesTheFriendsScreenOpenToInvitations)
+{
+    ben.phone.network.script("POST", challenges, {500, ""}, 4);
+    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
+    EXPECT_FALSE(isBusy(ben));
+    inviteBen("next");
+    ben.expectScreen(screens::home_friends).expect("FRIEND_CHALLENGE_RECEIVED");
+}
+
+TEST_F(Challenge, EachParkedDuelGetsItsOwnMinute)
+{
+    const auto isParked = [&] { return ben.game().store.getObjectForKey(keys::waiting_game_created) != nullptr; };
+    const GameCreated duel = sampleDuel(ben, Category::flags);
+    ben.receive(events::gameCreated, duel).wait(40s).receive(events::gameCreated, duel).wait(40s);
+    EXPECT_TRUE(isParked());
+    ben.wait(21s);
+    EXPECT_FALSE(isParked());
+}
+
+TEST_F(Challenge, ANotificationAcceptsItOrLowersTheOverlay)
+{
+    const NotificationPlugin::Event push{NotificationPlugin::Event::Kind::Remote,
+                                         encode(ChallengeRequest{.user = {ada.profile().id, ada.name, ""}})};
+    const auto launchFromNotification = [&] {
+        ben.launch().run([&](Game& game) { game.device.notifications.received(push); });
+    };
+    ben.quit().phone.network.script("POST", challenges, {500, ""}, 4);
+    launchFromNotification();
+    ben.expectAlert("ERROR_CHALLENGE_FAILED");
+    EXPECT_FALSE(isBusy(ben));
+
+    ben.quit();
+    ada.tap("FRIENDS_MODE").expect("NO_ONLINE_FRIEND").wait(1s).tap("CHALLENGE_FRIEND_BUTTON").wait(5s);
+    launchFromNotification();
+    expectSameDuel();
+}
+
+} // namespace
+} // namespace kelvaro::rig
