@@ -51,6 +51,17 @@ function(d)
       title: { x: 0, y: d.t(21), w: d.t(248), h: d.t(54), font: d.font.title },
       buttons: choices { y: d.t(82) },
     },
+    add_friend_nofb: {
+      popup: { x: 0, y: 0 },
+      bg: slices.popup { x: 0, y: 0, newW: d.t(272), newH: d.t(376) },
+      bt_close: { x: d.t(129), y: d.t(-181), w: d.t(32), h: d.t(32) },
+      title: { x: 0, y: d.t(-152), w: d.t(208), font: d.t(24) },
+      sun: { x: 0, y: d.t(-66), w: d.t(580), h: d.t(580), step: d.pick(10, 20) },
+      illustration: { x: 0, y: d.t(-66), w: d.t(200), h: d.t(120) },
+      lb_description: { x: 0, y: d.t(29), w: d.t(232), h: d.t(60), font: d.font.body },
+      fb_connect: { y: d.t(92) },
+      bt_by_name: { x: 0, y: d.t(146), w: d.t(240), h: d.t(46), font: d.font.body },
+    },
     add_specific_friend: {
       tf_back: { x: 0, y: d.t(-8), w: d.t(256), h: d.t(42), font: d.font.large, margin: d.t(10) },
       buttons: choices { y: d.t(49) },

@@ -102,8 +102,8 @@ void measureFrames(Figures& figures)
     Repainter display(stage, phone.graphics);
     figures.atMost("slide between two full screens, 99th percentile", percentile(slides(stage, display), 99),
                    frameBudget, "ms");
-    figures.atMost("popup zooming over a full screen, 99th percentile", percentile(popups(stage, display), 99),
-                   frameBudget, "ms");
+    figures.atMost("popup zooming over a full screen, 99th percentile",
+                   percentile(popups(stage, display), 99), frameBudget, "ms");
 
     std::vector<double> blits(repeats * framesPerMove);
     std::ranges::generate(blits, [&] { return display.blit(); });

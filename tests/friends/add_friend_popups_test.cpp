@@ -12,7 +12,8 @@ TEST(AddFriends, LinkingTheAccountLeadsToThePickerWhichInvitesThoseLeftTicked)
     World world;
     Player& ada = world.signedIn();
     ada.phone.social.script("me/invitable_friends",
-                            {SocialPlugin::Answer::Outcome::Done, R"({"data":[{"id":"s1","name":"Ines"},{"id":"s2","name":"Omar"}]})"});
+                            {SocialPlugin::Answer::Outcome::Done,
+                             R"({"data":[{"id":"s1","name":"Ines"},{"id":"s2","name":"Omar"}]})"});
     ada.tap("FRIENDS_MODE").tap(addIcon).tap("BT_CONNECTION_FACEBOOK");
     ada.waitUntil("the cancelled login is reported", [&] { return !ada.phone.native.alerts.empty(); });
 

@@ -1,6 +1,8 @@
 #include "features/friends/challenge_queue.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
+#include "ui/params/duel_start_params.h"
+#include "ui/screen/navigation_bar.h"
 #include "ui/session.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,8 @@ protected:
     /// The server deals with the player's challenges at once, but its replies take this long.
     void delayReplies(Player& player, Millis delay)
     {
-        player.phone.network.intercept = [this, &player, delay](const HttpRequest& request, const auto& respond) {
+        player.phone.network.intercept = [this, &player, delay](const HttpRequest& request,
+                                                                const auto& respond) {
             if (request.url.find(challenges) == std::string::npos)
                 return false;
             world.server.handle(request, [&player, respond, delay](const HttpReply& reply) {
@@ -36,7 +39,10 @@ protected:
     {
         ada.expectScreen(screens::game_friends);
         ben.expectScreen(screens::game_friends);
-        EXPECT_EQ(ada.game().PHGameManager.channel_name, ben.game().PHGameManager.channel_name);
+        const auto duelOf = [](const Player& player) {
+            return std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text();
+        };
+        EXPECT_EQ(duelOf(ada), duelOf(ben));
         for (const Player* player : {&ada, &ben}) {
             EXPECT_FALSE(isBusy(*player));
             EXPECT_FALSE(holdsInvitation(*player));
@@ -76,6 +82,15 @@ TEST_F(Challenge, WithdrawnClosesThePopupWithoutARequest)
     EXPECT_EQ(cancellations(ben), 0U);
 }
 
+TEST_F(Challenge, AcceptedOnTheHomeTabEndsOnTheFriendsTab)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    ben.tap("ACCEPT_FRIEND_CHALLENGE").expectScreen(screens::game_friends);
+    ada.kill();
+    ben.tap("OK").expectScreen(screens::home_friends);
+    EXPECT_EQ(ben.game().navigation_bar->activeTab(), NavigationBar::Tab::Friends);
+}
+
 TEST_F(Challenge, UnansweredExpiresForBoth)
 {
     ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
@@ -103,14 +118,20 @@ TEST_F(Challenge, IsHeldThroughARandomDuelAndASuspension)
     openDuel(ben, sampleDuel(ben, Category::flags));
     inviteBen("held");
     EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
-    ben.suspend().wait(90s).resume().tap("OK").expectScreen(screens::home2).expect("FRIEND_CHALLENGE_RECEIVED");
+    ben.suspend()
+        .wait(90s)
+        .resume()
+        .tap("OK")
+        .expectScreen(screens::home2)
+        .expect("FRIEND_CHALLENGE_RECEIVED");
     EXPECT_EQ(cancellations(ben), 0U);
 }
 
 TEST_F(Challenge, ASecondInvitationWaitsForTheFirstAndSignOutForgetsBoth)
 {
     inviteBen("first");
-    ben.expect("FRIEND_CHALLENGE_RECEIVED").receive(events::gameRequest, {ChallengeId("second"), {999, "", ""}});
+    ben.expect("FRIEND_CHALLENGE_RECEIVED")
+        .receive(events::gameRequest, {ChallengeId("second"), {999, "", ""}});
     ben.wait(1s).tap("IGNORE_FRIEND_CHALLENGE").expect("DebugName challenges you to a duel!");
     EXPECT_EQ(cancellations(ben, "first"), 1U);
 
@@ -224,7 +245,9 @@ TEST_F(Challenge, ARefusedOneLeavesTheFriendsScreenOpenToInvitations)
 
 TEST_F(Challenge, EachParkedDuelGetsItsOwnMinute)
 {
-    const auto isParked = [&] { return ben.game().store.getObjectForKey(keys::waiting_game_created) != nullptr; };
+    const auto isParked = [&] {
+        return ben.game().store.getObjectForKey(keys::waiting_game_created) != nullptr;
+    };
     const GameCreated duel = sampleDuel(ben, Category::flags);
     ben.receive(events::gameCreated, duel).wait(40s).receive(events::gameCreated, duel).wait(40s);
     EXPECT_TRUE(isParked());

@@ -16,7 +16,8 @@ using Words = std::vector<std::string>;
 /// The lists from top to bottom, with a "-" where the second begins.
 Words listed(Player& player)
 {
-    std::multimap<double, std::string> byHeight{{player.wait(1s).find("OFFLINE_FRIENDS_TITLE").stageBounds().top, "-"}};
+    std::multimap<double, std::string> byHeight{
+        {player.wait(1s).find("OFFLINE_FRIENDS_TITLE").stageBounds().top, "-"}};
     for (const DisplayObject* object : shownObjects(player.game().stage)) {
         if (const auto* row = dynamic_cast<const friends::FriendRow*>(object))
             byHeight.emplace(row->stageTransform().dy, row->player().username);
@@ -81,9 +82,9 @@ TEST_F(FriendsScreen, AFriendAddedByNameIsListedOnceAndFollowedLive)
 TEST_F(FriendsScreen, AddingNobodyEndsInAnAlertAndOnlyPlausibleNamesAreSent)
 {
     open();
-    const std::vector<std::pair<std::string, bool>> cases{{"", false},        {"two words", false},
+    const std::vector<std::pair<std::string, bool>> cases{{"", false},         {"two words", false},
                                                           {"Zoé_2000", false}, {"Camille", false},
-                                                          {"camille", true},  {"stranger", true}};
+                                                          {"camille", true},   {"stranger", true}};
     for (const auto& [name, isSent] : cases) {
         ada.phone.network.requests.clear();
         addByName(ada, name).expectAlert("ADD_FRIENDS_ERROR").tap("OK");

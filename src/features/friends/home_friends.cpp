@@ -1,7 +1,7 @@
 #include "features/friends/home_friends.h"
 
 #include "engine/widgets/scroll_view.h"
-#include "features/friends/add_specific_friend.h"
+#include "features/friends/add_friend_popups.h"
 #include "features/friends/challenge_queue.h"
 #include "ui/screen/navigation_bar.h"
 #include "ui/screen/top_bar.h"
@@ -83,7 +83,7 @@ void FriendsScreen::addTopBarButtons()
     TopBar& bar = addTopBar(text("FRIEND_GAME_MODE"));
     bar.addIconButton(TopBar::Side::Left, "images/home_friends/icn_addfriend2.png", [this] {
         game.sounds.PlayClicButtonSound();
-        game.popups.open<AddSpecificFriend>();
+        openAddFriends(game);
     });
     bar.addIconButton(TopBar::Side::Right, "images/home_friends/icn_stats2.png", [this] {
         game.sounds.PlayClicButtonSound();
@@ -95,6 +95,9 @@ void FriendsScreen::willShow()
 {
     stage().native().setIdle(NativeUi::Idle::MayLock);
     placeOpenOnTablet();
+    // A friend duel ends here, whichever tab its challenge was accepted on.
+    if (game.navigation_bar)
+        game.navigation_bar->changeActive(NavigationBar::Tab::Friends);
     fillLists();
 
     Observer& presence = game.PHManager.observer;

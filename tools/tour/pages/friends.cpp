@@ -1,5 +1,5 @@
+#include "rules/events.h"
 #include "tour/tour.h"
-#include "ui/screen/screen.h"
 
 namespace kelvaro::rig {
 namespace {
@@ -30,9 +30,8 @@ const TourPage friendsPage("friends", [](Tour& tour) {
     tour.shot(player, "challenged");
     player.tap("IGNORE_FRIEND_CHALLENGE");
 
-    FriendStatsMap records{{idOf("marco_88"), {112, 14, 96, 222}},
-                           {idOf("Linnea"), {3, 1, 0, 4}},
-                           {rival.id, {0, 0, 2, 2}}};
+    FriendStatsMap records{
+        {idOf("marco_88"), {112, 14, 96, 222}}, {idOf("Linnea"), {3, 1, 0, 4}}, {rival.id, {0, 0, 2, 2}}};
     for (auto& [friendId, record] : records)
         record.avatar = player.game().store.valueForKey(keys::friends).at(friendId).avatar;
     player.game().store.setObjectForKey(keys::friends_stats, records);
@@ -45,6 +44,8 @@ const TourPage addFriendsPage("add-friends", [](Tour& tour) {
     tour.shot(player.tap(addIcon), "add friends");
     tour.shot(player.tap("ADD_FRIENDS_NO_FB_BUTTON").type("SEARCH", "marco_88"), "by name");
 
+    for (const char* name : {"Ines Duarte", "Omar Haddad", "Priya Raman", "Tomas Novak", "Yuki Tanaka"})
+        tour.world.server.call("POST", "/social/login", encode(Parameters{{"name", name}}));
     Player& linked = openFriends(tour.world.signedIn("Linnea", {.social = true}));
     tour.shot(linked.tap(addIcon), "invite", 1500ms);
 });
