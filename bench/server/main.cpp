@@ -20,6 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int accounts = 100'000;
 constexpr int players = 8'000;
@@ -41,11 +42,6 @@ struct RelayTimes {
     std::vector<double> all;
     std::vector<double> whileHashing;
 };
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void require(const HttpResponse& response)
 {
@@ -69,7 +65,7 @@ std::vector<double> timeLadder(std::uint16_t port, const std::string& token)
     for (int request = 0; request < ladderRequests; ++request) {
         const auto start = Clock::now();
         require(http.request("GET", "/ladder", token));
-        times.push_back(millisecondsSince(start));
+        times.push_back(Milliseconds(Clock::now() - start).count());
     }
     return times;
 }
@@ -100,22 +96,36 @@ void logInUntilStopped(std::uint16_t port, const std::atomic<bool>& stop)
         require(http.request("POST", "/sessions", "", encode(LoginRequest{"hashed_again", testPassword})));
 }
 
-/// Each answer is timed from when it was due, so a stall counts against every answer that it holds up.
-void playRound(std::deque<Duellist>& duellists, int index, std::vector<double>& times)
+std::vector<Clock::time_point> sendAnswers(std::deque<Duellist>& duellists, int index)
 {
+    std::vector<Clock::time_point> sent;
     const auto start = Clock::now();
     for (std::size_t at = 0; at < duellists.size(); ++at) {
-        const auto due = start + at * roundTime / duellists.size();
-        std::this_thread::sleep_until(due);
         WebSocketClient& socket = *duellists[at].duel;
-        socket.send(
-            clientFrame(events::gameAnswer, socket.channel(), {1 + static_cast<int>(at % 3), 900ms, index}));
-        duellists[at ^ 1U].duel->await(events::gameAnswer);
-        times.push_back(millisecondsSince(due));
+        const int key = 1 + static_cast<int>(at % 3);
+        const std::string answer = clientFrame(events::gameAnswer, socket.channel(), {key, 900ms, index});
+        std::this_thread::sleep_until(start + at * roundTime / duellists.size());
+        sent.push_back(Clock::now());
+        socket.send(answer);
 
         // Nobody reads the presence sockets, so their pings would go unanswered.
         duellists[at].presence.send("", WebSocketClient::Opcode::pong);
     }
+    return sent;
+}
+
+/// The sender never waits for a relay, so a stall counts against every answer that it holds up.
+void playRound(std::deque<Duellist>& duellists, int index, std::vector<double>& times)
+{
+    auto sending = std::async(std::launch::async, sendAnswers, std::ref(duellists), index);
+    std::vector<Clock::time_point> received;
+    for (std::size_t at = 0; at < duellists.size(); ++at) {
+        duellists[at ^ 1U].duel->await(events::gameAnswer);
+        received.push_back(Clock::now());
+    }
+    const std::vector<Clock::time_point> sent = sending.get();
+    for (std::size_t at = 0; at < sent.size(); ++at)
+        times.push_back(Milliseconds(received[at] - sent[at]).count());
 }
 
 RelayTimes playDuels(std::uint16_t port, std::deque<Duellist>& duellists)
