@@ -3,6 +3,15 @@
 #include "loopback/folders.h"
 
 namespace kelvaro::server {
+namespace {
+
+std::shared_ptr<const QuestionBank> sharedBank()
+{
+    static const auto bank = loadQuestionBank(assetsFolder());
+    return bank;
+}
+
+} // namespace
 
 std::string Response::outcome() const
 {
@@ -37,7 +46,7 @@ const std::string& Inbox::lastData(std::string_view event) const
 
 CoreTest::CoreTest()
     : settings{.assetsFolder = assetsFolder(),
-               .questions = loadQuestionBank(assetsFolder()),
+               .questions = sharedBank(),
                .socialStandIn = true,
                .hashCost = HashCost::Minimum}
 {
