@@ -1,6 +1,6 @@
 #include "desktop/host.h"
 
-#include "engine/display/stage.h"
+#include "ui/game.h"
 
 #include <QDateTime>
 #include <QIcon>
@@ -35,15 +35,15 @@ DeviceInfo describeDevice(const Options& options, const DataFolder& data)
 } // namespace
 
 Host::Host(const Options& options, const std::string& assets, const DataFolder& data,
-           LocalServer* localServer)
+           LocalServer* localServer, const Clock* clock)
     : log_(consoleLog(options.settings)), info_(describeDevice(options, data)),
-      pump_(loop_, [this] { runFrame(); }), post_([this](Callback event) {
+      loop_(clock ? *clock : systemClock_), pump_(loop_, [this] { runFrame(); }), post_([this](Callback event) {
           loop_.post(std::move(event));
           pump_.wake();
       }),
       files_(assets, data.path()), window_(graphics_, DeviceClass::of(info_).content),
       social_(options.settings.socialUrl, network_, files_, window_, post_),
-      device_{info_, clock_,  loop_,    files_,   network_, audio_, graphics_,
+      device_{info_, loop_.clock(),  loop_,    files_,   network_, audio_, graphics_,
               ui_,   social_, plugins_, plugins_, plugins_, log_},
       game_(device_, options.settings, QRandomGenerator::system()->generate64())
 {
@@ -106,6 +106,10 @@ void Host::runFrame()
 {
     if (game_.stage().runFrame())
         window_.present(game_.stage().displayList());
+    if (const std::string_view screen = game().screens.currentName().name; screen != loggedScreen_) {
+        loggedScreen_ = screen;
+        log_("screen " + loggedScreen_);
+    }
 }
 
 void Host::suspend()

@@ -21,10 +21,15 @@ namespace kelvaro::desktop {
 class Host {
 public:
     /// Starts the game and shows its window. `localServer` is null when the player named a server.
-    Host(const Options& options, const std::string& assets, const DataFolder& data, LocalServer* localServer);
+    /// Without a `clock` the game runs on the machine's.
+    Host(const Options& options, const std::string& assets, const DataFolder& data, LocalServer* localServer, const Clock* clock = nullptr);
     ~Host();
 
     StageWindow& window() { return window_; }
+    Game& game() const { return game_.game(); }
+
+    /// Asks for a frame, for whoever moves the game's clock by hand.
+    void wake() { pump_.wake(); }
 
 private:
     void listenToWindow();
@@ -35,8 +40,8 @@ private:
 
     Log log_;
     DeviceInfo info_;
-    SystemClock clock_;
-    EventLoop loop_{clock_};
+    SystemClock systemClock_;
+    EventLoop loop_;
     FramePump pump_;
     Post post_;
     DiskFiles files_;
@@ -49,6 +54,7 @@ private:
     LoggingPlugins plugins_{log_};
     Device device_;
     Application game_;
+    std::string loggedScreen_;
 };
 
 } // namespace kelvaro::desktop

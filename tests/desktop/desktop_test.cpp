@@ -32,9 +32,9 @@ DesktopTest::DesktopTest()
     loop.onError = [](const std::string& what) { ADD_FAILURE() << what; };
 }
 
-bool DesktopTest::eventually(const std::function<bool()>& condition)
+bool DesktopTest::eventually(const std::function<bool()>& condition, Millis patience)
 {
-    for (const QDeadlineTimer watchdog(60s); !watchdog.hasExpired(); QThread::msleep(1)) {
+    for (const QDeadlineTimer watchdog(patience); !watchdog.hasExpired(); QThread::msleep(1)) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!isSuspended)

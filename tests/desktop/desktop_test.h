@@ -18,7 +18,7 @@ protected:
     DesktopTest();
 
     /// Runs Qt's events and the loop's frames until the condition holds. False when it never does.
-    [[nodiscard]] bool eventually(const std::function<bool()>& condition);
+    [[nodiscard]] bool eventually(const std::function<bool()>& condition, Millis patience = 60s);
 
     /// For a server on a free port, with its state in the scratch folder.
     server::ServerOptions serverOptions() const;
