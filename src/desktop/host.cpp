@@ -37,14 +37,15 @@ DeviceInfo describeDevice(const Options& options, const DataFolder& data)
 Host::Host(const Options& options, const std::string& assets, const DataFolder& data,
            LocalServer* localServer, const Clock* clock)
     : log_(consoleLog(options.settings)), info_(describeDevice(options, data)),
-      loop_(clock ? *clock : systemClock_), pump_(loop_, [this] { runFrame(); }), post_([this](Callback event) {
+      loop_(clock ? *clock : systemClock_), pump_(loop_, [this] { runFrame(); }),
+      post_([this](Callback event) {
           loop_.post(std::move(event));
           pump_.wake();
       }),
       files_(assets, data.path()), window_(graphics_, DeviceClass::of(info_).content),
       social_(options.settings.socialUrl, network_, files_, window_, post_),
-      device_{info_, loop_.clock(),  loop_,    files_,   network_, audio_, graphics_,
-              ui_,   social_, plugins_, plugins_, plugins_, log_},
+      device_{info_, loop_.clock(), loop_,    files_,   network_, audio_, graphics_,
+              ui_,   social_,       plugins_, plugins_, plugins_, log_},
       game_(device_, options.settings, QRandomGenerator::system()->generate64())
 {
     // A phone clears this folder from time to time, and a desktop would let it grow for ever.

@@ -22,7 +22,8 @@ class Host {
 public:
     /// Starts the game and shows its window. `localServer` is null when the player named a server.
     /// Without a `clock` the game runs on the machine's.
-    Host(const Options& options, const std::string& assets, const DataFolder& data, LocalServer* localServer, const Clock* clock = nullptr);
+    Host(const Options& options, const std::string& assets, const DataFolder& data, LocalServer* localServer,
+         const Clock* clock = nullptr);
     ~Host();
 
     StageWindow& window() { return window_; }

@@ -18,7 +18,8 @@ protected:
     }
 
     /// Runs both games, and `eachFrame` between their frames, until both show that screen.
-    void runUntilBothOn(ScreenName screen, const Callback& eachFrame = [] {})
+    void runUntilBothOn(
+        ScreenName screen, const Callback& eachFrame = [] {})
     {
         const auto haveArrived = [&] {
             ada.step();
@@ -28,7 +29,8 @@ protected:
         };
         if (!eventually(haveArrived, 8min)) {
             throw rig::Failure("waited in vain for " + std::string(screen.name) + ", showing\n" +
-                               rig::describeShown(ada.game().stage) + '\n' + rig::describeShown(ben.game().stage));
+                               rig::describeShown(ada.game().stage) + '\n' +
+                               rig::describeShown(ben.game().stage));
         }
     }
 
@@ -66,8 +68,10 @@ TEST_F(RealDuel, TwoWindowsPlayEachOtherOverSocketsAndAgreeWithTheServer)
         const std::string token = player->game().server.currentUserToken;
         player->game().PHManager.behavior = nullptr;
         player->game().PHManager.disconnect();
-        ASSERT_TRUE(eventually([&] { return player->step(), player->game().PHManager.getState() == PHPusher::State::Closed; }));
-        expectTheDuelIn(server::WebSocketClient(server.port(), server::presenceName(token), token).await(events::userInfo));
+        ASSERT_TRUE(eventually(
+            [&] { return player->step(), player->game().PHManager.getState() == PHPusher::State::Closed; }));
+        expectTheDuelIn(server::WebSocketClient(server.port(), server::presenceName(token), token)
+                            .await(events::userInfo));
     }
 }
 
