@@ -1,0 +1,32 @@
+// What the three training screens agree on: the difficulties, the number of rounds and the backdrop.
+#pragma once
+
+#include "ui/params/training_params.h"
+#include "ui/screen/screen.h"
+
+namespace kelvaro::training {
+
+inline constexpr int mostRounds = 15;
+
+struct DifficultyRange {
+    const char* label;
+    /// On the question bank's scale of 0 to 100.
+    int min;
+    int max;
+};
+
+inline constexpr std::array<DifficultyRange, 3> TRAINING_DIFFICULTY_RANGES{{
+    {"TRAINING_EASY", 0, 35},
+    {"TRAINING_MEDIUM", 35, 65},
+    {"TRAINING_HARD", 65, 100},
+}};
+
+constexpr const DifficultyRange& rangeOf(Difficulty difficulty)
+{
+    return TRAINING_DIFFICULTY_RANGES.at(static_cast<std::size_t>(difficulty));
+}
+
+inline constexpr Backdrop gameBackdrop{"images/game_end_premium/bg.png",
+                                       "images/game_end_premium/bg_568h.png"};
+
+} // namespace kelvaro::training
