@@ -1,17 +1,16 @@
 // The results of a random duel, whose views the other results screens share, and the new-division popup.
 function(d)
   local slices = (import 'lib/slices.libsonnet')(d);
+  local results = (import 'lib/results.libsonnet')(d);
   local t = d.t;
   local cx = d.w / 2;
-  // The vertical rhythm: roomier on tablets than the type alone asks for.
-  local y(n) = d.pick(n, std.floor(1.7 * n));
+  local y = results.y;
   local avatar = d.pick(88, 160);
-  local section = { x: cx, w: d.pick(280, 562), h: 1, font: d.font.text, margin: t(14) };
+  local section = results.section;
   local shareBox = { x: 0, w: t(24), h: t(24), label_w: t(200), font: d.font.text, margin: t(8) };
   local buttonsAboveEdge = t(36);
-  local capturesTitle = y(385);
   {
-    'scripts.scenes.game.stats_end_game': {
+    'scripts.scenes.game.stats_end_game': results.captures(y(385)) {
       sv_main: { x: cx, y: d.h / 2, w: d.w, h: d.h, bottomPadding: t(100) },
 
       grp_ribbon: { x: cx, y: y(40) },
@@ -28,11 +27,6 @@ function(d)
       separator1: section { y: y(251) },
       grp_progressbar: { x: cx, y: y(290) },
       games_to_go: { x: cx, y: y(354), w: section.w, font: d.font.text },
-
-      separator2: section { y: capturesTitle },
-      dots: { xStart: cx, xStep: t(13), y: capturesTitle + t(20), w: t(7), h: t(7) },
-      grp_match_points: { x: cx, y: capturesTitle + t(24), w: d.w },
-      gallery_y: { y: -(capturesTitle + t(8)) },
 
       heart: {
         x: cx,

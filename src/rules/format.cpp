@@ -57,4 +57,11 @@ std::string FORMAT_TIME(std::string_view pattern, std::chrono::seconds time,
     return text;
 }
 
+std::string formatSeconds(Tenths time)
+{
+    const std::string whole = std::to_string(time.count() / 10);
+    const auto decimal = time.count() % 10;
+    return decimal > 0 ? whole + "." + std::to_string(decimal) : whole;
+}
+
 } // namespace kelvaro

@@ -29,4 +29,9 @@ std::string fillPlaceholders(std::string_view pattern, std::initializer_list<Tex
 std::string FORMAT_TIME(std::string_view pattern, std::chrono::seconds time,
                         std::chrono::milliseconds lifePeriod = {});
 
+using Tenths = std::chrono::duration<std::int64_t, std::deci>;
+
+/// The number of seconds, with its decimal unless that is 0: "3.4", but "3".
+std::string formatSeconds(Tenths time);
+
 } // namespace kelvaro

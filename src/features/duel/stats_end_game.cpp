@@ -3,13 +3,13 @@
 #include "engine/device/native_ui.h"
 #include "features/duel/advert_rule.h"
 #include "features/duel/progress_bar2.h"
+#include "features/duel/results/capture_section.h"
 #include "features/duel/results/lost_heart.h"
 #include "features/duel/results/popup_new_division.h"
 #include "features/duel/results/result_bar.h"
 #include "features/duel/results/result_players.h"
 #include "features/duel/results/result_ribbon.h"
 #include "features/duel/results/section_title.h"
-#include "ui/pager/capture_pager.h"
 #include "ui/params/home_params.h"
 
 namespace kelvaro::duel {
@@ -39,7 +39,8 @@ ResultsScreen::ResultsScreen(Stage& stage, Game& game)
         Finisher{duel_.opponentUsername, duel_.opponentAvatar, duel_.opponentScore});
     players_->showScores(0, countSteps);
     addSeason(content);
-    addCaptures(list);
+    addCaptureSection(list, game, game.layout.section(screens::stats_end_game.name), duel_.gameID,
+                      game.store.valueForKey(keys::previous_season_games_infos)[duel_.gameID]);
 
     bottomBar_ = add<ResultBar>(game);
     if (duel_.result == DuelResult::won)
@@ -62,19 +63,6 @@ void ResultsScreen::addSeason(Group& content)
     gtg_indicator_ = content.add<Label>(played > 0 ? text("STILL_TO_GO", {GAMES_IN_SEASON - played}) : "",
                                         getFrame("games_to_go"));
     gtg_indicator_->alpha = 0;
-}
-
-void ResultsScreen::addCaptures(ScrollView& list)
-{
-    Group& content = list.content();
-    content.add<SectionTitle>(getFrame("separator2"), text("SEPARATOR_SCREENSHOTS"));
-    auto& pager = content.add<CapturePager>(
-        game, getFrame("grp_match_points"),
-        Captures::ofDuel(game.store.valueForKey(keys::profil).id, duel_.gameID), questionsPerDuel,
-        game.store.valueForKey(keys::previous_season_games_infos)[duel_.gameID]);
-    pager.createDots(content, getFrame("dots"));
-    pager.shareTouchesWith(list, getFrame("gallery_y").y);
-    list.setScrollSize(pager.y + pager.height + getFrame("sv_main")["bottomPadding"]);
 }
 
 void ResultsScreen::willShow()
@@ -100,10 +88,9 @@ void ResultsScreen::animateScore()
 
 void ResultsScreen::moveSeasonBar()
 {
-    const bool isLost = duel_.result == DuelResult::lost;
-    game.sounds.play(isLost ? "sounds/Set/Defeat alt.wav" : "sounds/Set/Victory alt.wav");
+    game.sounds.play(resultSound(duel_.result));
 
-    const bool costsLife = isLost && game.store.valueForKey(keys::profil).nbLives >= 0;
+    const bool costsLife = duel_.result == DuelResult::lost && game.store.valueForKey(keys::profil).nbLives >= 0;
     if (costsLife)
         add<LostHeart>(getFrame("heart"));
     progressBar2_->update(duel_.division, pointsAfterDuel(), costsLife ? LostHeart::duration : barTime,

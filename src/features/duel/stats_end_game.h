@@ -6,7 +6,6 @@
 
 namespace kelvaro {
 class Button;
-class ScrollView;
 } // namespace kelvaro
 
 namespace kelvaro::duel {
@@ -27,7 +26,6 @@ private:
     void didShow() override;
 
     void addSeason(Group& content);
-    void addCaptures(ScrollView& list);
 
     void animateScore();
     void moveSeasonBar();

@@ -3,6 +3,7 @@
 #include "features/friends/game_friends.h"
 #include "features/friends/home_friends.h"
 #include "features/friends/stats_friends.h"
+#include "features/friends/stats_end_friends.h"
 #include "features/friends/waiting_opponent.h"
 
 namespace kelvaro::friends {
@@ -13,6 +14,7 @@ void defineScreens(Screens& table)
     table.define<HeadToHeadScreen>(screens::stats_friends);
     table.define<LobbyScreen>(screens::waiting_opponent);
     table.define<FriendDuelScreen>(screens::game_friends);
+    table.define<FriendResultsScreen>(screens::stats_end_friends);
 }
 
 } // namespace kelvaro::friends

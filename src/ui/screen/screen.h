@@ -19,6 +19,7 @@ namespace backdrops {
 inline constexpr Backdrop home{"images/home/bg.png", "images/home/bg_568h.png"};
 inline constexpr Backdrop other{"images/home/bg_other.png", "images/home/bg_568h_other.png"};
 inline constexpr Backdrop home3{"images/home3/background.png", "images/home3/background_568h.png"};
+inline constexpr Backdrop gameEnd{"images/game_end_premium/bg.png", "images/game_end_premium/bg_568h.png"};
 } // namespace backdrops
 
 /// The constructor is the create step. Take timers, replies and subscriptions through visit(), which ends

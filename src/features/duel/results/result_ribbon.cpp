@@ -14,6 +14,11 @@ std::string resultText(const Localizable& texts, DuelResult result)
     return result == DuelResult::won ? texts.string("YOU_WIN") : texts.string("YOU_LOOSE");
 }
 
+const char* resultSound(DuelResult result)
+{
+    return result == DuelResult::lost ? "sounds/Set/Defeat alt.wav" : "sounds/Set/Victory alt.wav";
+}
+
 ResultRibbon::ResultRibbon(Stage& stage, const Layout& layout, Point position, const std::string& text)
     : Group(stage, position)
 {

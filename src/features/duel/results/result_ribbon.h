@@ -14,6 +14,9 @@ namespace kelvaro::duel {
 /// What the ribbon says of a duel.
 std::string resultText(const Localizable& texts, DuelResult result);
 
+/// The sound that goes with it.
+const char* resultSound(DuelResult result);
+
 /// Centred on its origin, and as wide as its text needs.
 class ResultRibbon : public Group {
 public:
