@@ -1,0 +1,164 @@
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "rules/events.h"
+#include "ui/params/friend_duel_result_params.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro::rig {
+namespace {
+
+const std::string challenges = "/matchmaking/users/";
+
+void openResults(Player& player, const Player& opponent, DuelResult result)
+{
+    const UserProfile& other = opponent.profile();
+    const FriendDuelResultParams params{.result = result,
+                                        .gameID = DuelId(1),
+                                        .player1 = {90, {true, false}, 3456ms},
+                                        .player2 = {{40, {false}, 3s}, other.id, other.username, other.avatar, 2, 0, 1, 3}};
+    player.run([&](Game& game) { game.screens.gotoScene(screens::stats_end_friends, game.screens.forward(), params); });
+}
+
+/// Two friends who have just finished a duel.
+class Rematch : public testing::Test {
+protected:
+    Rematch()
+    {
+        openResults(ada, ben, DuelResult::won);
+        openResults(ben, ada, DuelResult::lost);
+        world.wait(1s);
+    }
+
+    World world{{.server = {.premiumForAll = true}, .device = {.device = "android"}}};
+    std::pair<Player&, Player&> friends = world.twoFriends();
+    Player& ada = friends.first;
+    Player& ben = friends.second;
+};
+
+enum class First { reply, duel };
+
+/// The reply to Ada's challenge and the created duel reach her in the order that the test names.
+class RematchOrder : public Rematch, public testing::WithParamInterface<First> {
+protected:
+    RematchOrder()
+    {
+        if (GetParam() == First::duel) {
+            ada.phone.network.intercept = [this](const HttpRequest& request, const Backend::Respond& respond) {
+                if (request.url.find(challenges) == std::string::npos)
+                    return false;
+                world.server.handle(request, [this, respond](const HttpReply& reply) {
+                    release = [respond, reply] { respond(reply); };
+                });
+                return true;
+            };
+        } else {
+            ada.phone.network.filterIncoming = [this](const std::string& text) {
+                if (release || text.find(events::gameCreated.name) == std::string::npos)
+                    return true;
+                release = [this, text] { ada.connection("presence-")->deliver(text); };
+                return false;
+            };
+        }
+    }
+
+    void expectTheRematchIsPlayed()
+    {
+        world.wait(1s);
+        ASSERT_TRUE(release);
+        release();
+        playDuel(ada, wrongAfter(), ben, rightAfter());
+        ada.expectScreen(screens::stats_end_friends).expect("YOU_LOOSE");
+        ben.expectScreen(screens::stats_end_friends).expect("YOU_WIN");
+
+        world.wait(20s);
+        for (const Player* player : {&ada, &ben}) {
+            const Game& game = player->game();
+            EXPECT_FALSE(game.alerts.isAlert() || game.popups.Current_MO_Ref || game.waitScreen.isOnScreen());
+            EXPECT_FALSE(game.store.getObjectForKey(keys::waiting_game_created));
+        }
+    }
+
+    /// Lets the later of the two through.
+    Callback release;
+};
+
+TEST_P(RematchOrder, ThePlayerAsksFirst)
+{
+    ada.tap("REMATCH_BUTTON");
+    ben.expect("ASKED_REMATCH").tap("ACCEPT_FRIEND_CHALLENGE");
+    expectTheRematchIsPlayed();
+}
+
+TEST_P(RematchOrder, TheFriendAsksFirst)
+{
+    ben.tap("REMATCH_BUTTON");
+    ada.expect("ASKED_REMATCH").tap("ACCEPT_FRIEND_CHALLENGE");
+    expectTheRematchIsPlayed();
+}
+
+TEST_P(RematchOrder, BothAskAtOnce)
+{
+    ada.phone.network.latency = ben.phone.network.latency = 300ms;
+    ben.tap("REMATCH_BUTTON");
+    ada.tap("REMATCH_BUTTON");
+    expectTheRematchIsPlayed();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RematchOrder, testing::Values(First::reply, First::duel),
+                         [](const auto& run) { return run.param == First::reply ? "ReplyFirst" : "DuelFirst"; });
+
+TEST_F(Rematch, TheResultsShowBothPlayersAndTheirRecord)
+{
+    ada.expect("YOU_WIN").expect("90").expect("3.4s").expect("3s").expect("Won 2, drawn 0, lost 1");
+    EXPECT_EQ(ada.phone.audio.count("Victory"), 1U);
+    EXPECT_EQ(ben.phone.audio.count("Defeat"), 1U);
+
+    ada.tap("BACK").expectScreen(screens::home_friends).game().store.removeObjectForKey(keys::friends);
+    openResults(ada, ben, DuelResult::drawn);
+    ada.expect("DEUCE").expect("CONFRONTATIONS_ERROR");
+}
+
+TEST_F(Rematch, DecliningTellsTheFriendAndLeaves)
+{
+    ben.tap("REMATCH_BUTTON");
+    ada.expect("ASKED_REMATCH").wait(500ms).backKey().expectScreen(screens::home_friends);
+    ben.expectAlert("DECLINED_CHALLENGE");
+}
+
+TEST_F(Rematch, ARequestThatComesBeforeTheResultsIsHandedToThem)
+{
+    ada.run([](Game& game) { game.screens.gotoScene(screens::stats_end_game); });
+    ben.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent);
+    openResults(ada, ben, DuelResult::won);
+    ada.expect("ASKED_REMATCH").tap("ACCEPT_FRIEND_CHALLENGE").expectScreen(screens::game_friends);
+}
+
+TEST_F(Rematch, SomebodyElsesChallengeWaitsUntilThePlayerHasLeft)
+{
+    ada.receive(events::gameRequest, {ChallengeId(77), {99, "Linnea", ""}}).wait(2s);
+    EXPECT_FALSE(ada.game().popups.Current_MO_Ref);
+    ada.tap("BACK").expect("FRIEND_CHALLENGE_RECEIVED");
+}
+
+TEST_F(Rematch, AFailedRequestLeavesTheScreenOpenToTheFriends)
+{
+    ada.phone.network.script("POST", challenges, {500, ""}, 4);
+    ada.tap("REMATCH_BUTTON").expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
+    ben.tap("REMATCH_BUTTON");
+    ada.expect("ASKED_REMATCH");
+}
+
+TEST_F(Rematch, AcceptingAWithdrawnRequestEndsInTimeAndWithdrawsItsOwn)
+{
+    ben.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent).backKey().expectScreen(screens::home_friends);
+    ada.wait(1s).tap("ACCEPT_FRIEND_CHALLENGE").wait(1s).backKey();
+    ben.expect("FRIEND_CHALLENGE_RECEIVED");
+
+    ada.expectAlert("ERROR_CHALLENGE_FAILED").tap("OK").expectScreen(screens::stats_end_friends);
+    EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
+    ben.expectGone("FRIEND_CHALLENGE_RECEIVED");
+}
+
+} // namespace
+} // namespace kelvaro::rig

@@ -1,0 +1,71 @@
+#include "rig/world/world.h"
+#include "rules/events.h"
+#include "ui/params/gallery_params.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvaro::rig {
+namespace {
+
+SeasonGameEntry duelAgainst(const std::string& name, int own, int other, const std::string& country = "it")
+{
+    return {DuelId(name), {own}, {0, name, "", other, country}};
+}
+
+/// The server tells the player of these duels, newest first.
+Player& hasPlayed(Player& player, std::vector<SeasonGameEntry> games)
+{
+    UserProfile profile = player.profile();
+    profile.games = std::move(games);
+    return player.receive(events::userInfo, profile).wait(100ms);
+}
+
+TEST(Home, TheServersWordRedrawsTheSeason)
+{
+    World world;
+    Player& player = world.signedIn();
+    player.expect("Division 10").expect("0-0-0").expect("LABEL_NO_PREVIOUS_GAMES");
+
+    player.profile().statistics = {.division = 5, .nbGamesForSeason = 7, .nbWinsForSeason = 4, .nbDrawsForSeason = 1};
+    hasPlayed(player, {duelAgainst("Linnea", 40, leftDuelScore), duelAgainst("nowhere", 70, 70, "../x")});
+    player.expect("Division 5").expect("4-1-2").expect("13").expectGone("LABEL_NO_PREVIOUS_GAMES");
+    player.expect("40-0").expect("SURRENDER").expect("Italy").expect("images/home3/photo_frame_yellow.png");
+    EXPECT_LT(player.find("images/home3/photo_frame_green.png").stageBounds().left,
+              player.find("images/home3/photo_frame_red.png").stageBounds().left);
+    EXPECT_FALSE(player.game().alerts.isAlert());
+}
+
+TEST(Home, ALeftDuelIsAnnouncedOnceEvenAcrossRestarts)
+{
+    World world;
+    Player& player = world.signedIn("Camille", {.edit = [](UserProfile& profile) {
+                                        profile.games = {duelAgainst("Linnea", leftDuelScore, 40)};
+                                    }});
+    player.expectAlert("AV_TITLE_GAME_LEFT").tap("OK").expect("0-40");
+    player.kill().launch().expectScreen(screens::home2).wait(1s);
+    EXPECT_FALSE(player.game().alerts.isAlert());
+}
+
+TEST(Home, ADragFromThePlayButtonStartsNothingButATapDoes)
+{
+    World world;
+    Player& player = world.signedIn();
+    const Point play = player.find("START_A_NEW_GAME").stageBounds().centre();
+    player.drag(play, play - Point{0, 6}).wait(1s).expectScreen(screens::home2);
+    player.tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
+}
+
+TEST(Home, OnlyAPremiumPlayerCanLookBackAtADuel)
+{
+    World world;
+    Player& player = world.signedIn();
+    hasPlayed(player, {duelAgainst("Linnea", 90, 60), duelAgainst("Amadou", 10, 60)});
+    player.tap("Amadou").wait(1s).expectScreen(screens::home2);
+
+    player.profile().premium = true;
+    player.tap("Amadou").expectScreen(screens::gallery);
+    EXPECT_EQ(std::any_cast<GalleryParams>(player.game().screens.params()).id, 2);
+}
+
+} // namespace
+} // namespace kelvaro::rig
