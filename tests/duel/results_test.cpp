@@ -33,7 +33,10 @@ protected:
             return true;
         };
     }
-    void answerShare() { player.run([this](Game&) { shares.back()({SocialPlugin::Answer::Outcome::Done, "{}"}); }); }
+    void answerShare()
+    {
+        player.run([this](Game&) { shares.back()({SocialPlugin::Answer::Outcome::Done, "{}"}); });
+    }
 
     World world{{.device = {.device = "android"}}};
     Player& player = world.signedIn("Camille", {.social = true}).wait(1s);
@@ -99,7 +102,9 @@ TEST_F(Results, ANearMissIsNeitherAnnouncedNorFollowedByAnAdvert)
 {
     player.run([this](Game&) { player.phone.adverts.loaded(AdsManager::FULLSCREEN); });
     for (int duel = 0; duel < 8; ++duel) {
-        open({DuelResult::drawn, 5, 8, SeasonEnd::relegation, LastChance::relegation}).expect("DEUCE").wait(500ms);
+        open({DuelResult::drawn, 5, 8, SeasonEnd::relegation, LastChance::relegation})
+            .expect("DEUCE")
+            .wait(500ms);
         EXPECT_FALSE(player.game().popups.find<duel::PopupNewDivision>());
         player.tap("NEXT");
         EXPECT_FALSE(toldHome().showAd);
@@ -125,7 +130,12 @@ TEST_F(Results, APromotionAndThenTheWinAreEachSharedOnceBeforeGoingOn)
     ASSERT_EQ(shares.size(), 1U);
     answerShare();
 
-    player.expectGone("Season 2").tap("NEXT").wait(1s).backKey().wait(1s).expectScreen(screens::stats_end_game);
+    player.expectGone("Season 2")
+        .tap("NEXT")
+        .wait(1s)
+        .backKey()
+        .wait(1s)
+        .expectScreen(screens::stats_end_game);
     ASSERT_EQ(shares.size(), 2U);
     EXPECT_TRUE(player.game().waitScreen.isOnScreen());
     answerShare();

@@ -1,5 +1,4 @@
 #include "features/duel/progress_bar2.h"
-
 #include "rig/world/world.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,8 @@ protected:
 
 TEST_F(SeasonBar, ItsColourChangesExactlyAtTheMarks)
 {
-    const std::pair<int, std::string> cases[] = {{0, ""}, {11, "rouge"}, {12, "orange"}, {17, "orange"}, {18, "vert"}};
+    const std::pair<int, std::string> cases[] = {
+        {0, ""}, {11, "rouge"}, {12, "orange"}, {17, "orange"}, {18, "vert"}};
     for (const auto& [points, expected] : cases) {
         bar.update(2, points);
         for (const std::string colour : {"rouge", "orange", "vert"})

@@ -13,11 +13,14 @@ const std::string challenges = "/matchmaking/users/";
 void openResults(Player& player, const Player& opponent, DuelResult result)
 {
     const UserProfile& other = opponent.profile();
-    const FriendDuelResultParams params{.result = result,
-                                        .gameID = DuelId(1),
-                                        .player1 = {90, {true, false}, 3456ms},
-                                        .player2 = {{40, {false}, 3s}, other.id, other.username, other.avatar, 2, 0, 1, 3}};
-    player.run([&](Game& game) { game.screens.gotoScene(screens::stats_end_friends, game.screens.forward(), params); });
+    const FriendDuelResultParams params{
+        .result = result,
+        .gameID = DuelId(1),
+        .player1 = {90, {true, false}, 3456ms},
+        .player2 = {{40, {false}, 3s}, other.id, other.username, other.avatar, 2, 0, 1, 3}};
+    player.run([&](Game& game) {
+        game.screens.gotoScene(screens::stats_end_friends, game.screens.forward(), params);
+    });
 }
 
 /// Two friends who have just finished a duel.
@@ -44,7 +47,8 @@ protected:
     RematchOrder()
     {
         if (GetParam() == First::duel) {
-            ada.phone.network.intercept = [this](const HttpRequest& request, const Backend::Respond& respond) {
+            ada.phone.network.intercept = [this](const HttpRequest& request,
+                                                 const Backend::Respond& respond) {
                 if (request.url.find(challenges) == std::string::npos)
                     return false;
                 world.server.handle(request, [this, respond](const HttpReply& reply) {
@@ -105,8 +109,9 @@ TEST_P(RematchOrder, BothAskAtOnce)
     expectTheRematchIsPlayed();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RematchOrder, testing::Values(First::reply, First::duel),
-                         [](const auto& run) { return run.param == First::reply ? "ReplyFirst" : "DuelFirst"; });
+INSTANTIATE_TEST_SUITE_P(, RematchOrder, testing::Values(First::reply, First::duel), [](const auto& run) {
+    return run.param == First::reply ? "ReplyFirst" : "DuelFirst";
+});
 
 TEST_F(Rematch, TheResultsShowBothPlayersAndTheirRecord)
 {
@@ -151,7 +156,10 @@ TEST_F(Rematch, AFailedRequestLeavesTheScreenOpenToTheFriends)
 
 TEST_F(Rematch, AcceptingAWithdrawnRequestEndsInTimeAndWithdrawsItsOwn)
 {
-    ben.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent).backKey().expectScreen(screens::home_friends);
+    ben.tap("REMATCH_BUTTON")
+        .expectScreen(screens::waiting_opponent)
+        .backKey()
+        .expectScreen(screens::home_friends);
     ada.wait(1s).tap("ACCEPT_FRIEND_CHALLENGE").wait(1s).backKey();
     ben.expect("FRIEND_CHALLENGE_RECEIVED");
 

@@ -1,4 +1,6 @@
 #include "features/home/rating_prompt.h"
+#include "features/lives/inbox.h"
+#include "features/lives/request_pickers.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
 #include "ui/params/duel_result_params.h"
@@ -29,9 +31,10 @@ TEST(Rating, TheCounterDecidesWhenThePromptIsDue)
         bool isDue;
         Content after;
     } cases[] = {
-        {{}, 0, afterSeason, false, {}},    {{}, 1, afterDuel, true, {}},     {"-1", 9, afterSeason, false, "-1"},
-        {"0", 0, afterDuel, true, "0"},     {"3", 9, afterDuel, false, "2"},  {"3", 9, afterSeason, true, "3"},
-        {"-2", 9, afterDuel, false, "-2"},  {"x", 9, afterSeason, false, "x"},
+        {{}, 0, afterSeason, false, {}},     {{}, 1, afterDuel, true, {}},
+        {"-1", 9, afterSeason, false, "-1"}, {"0", 0, afterDuel, true, "0"},
+        {"3", 9, afterDuel, false, "2"},     {"3", 9, afterSeason, true, "3"},
+        {"-2", 9, afterDuel, false, "-2"},   {"x", 9, afterSeason, false, "x"},
     };
     World world;
     Files& files = world.newDevice().phone.files;
@@ -48,7 +51,8 @@ TEST(Rating, TheCounterDecidesWhenThePromptIsDue)
 TEST(Rating, LaterBringsThePromptBackAfterASeasonAndYesEndsIt)
 {
     World world;
-    Player& player = world.signedIn("Camille", {.edit = [](UserProfile& profile) { profile.statistics.nbWins = 1; }});
+    Player& player =
+        world.signedIn("Camille", {.edit = [](UserProfile& profile) { profile.statistics.nbWins = 1; }});
     comeBackFromADuel(player).expectAlert("RATE_TITLE");
     EXPECT_FALSE(player.sees("RATE_NO"));
     player.tap("RATE_LATER").wait(1s);
@@ -82,7 +86,7 @@ TEST(Arrival, APromotionGreetsOnlyAPlayerWhoHasJustSignedIn)
     player.expectAlert("A gift for you").tap("THANKS");
 }
 
-/// A linked player whose look at the inbox is left unanswered until the test refuses it.
+/// A linked player whose look at the inbox is left unanswered until the test answers it.
 class InboxCheck : public testing::Test {
 protected:
     InboxCheck()
@@ -96,7 +100,11 @@ protected:
         player.launch().expectScreen(screens::home2).wait(1s);
     }
 
-    void refuse(const std::string& code) { answer({401, R"({"code":")" + code + R"("})"}), player.wait(1s); }
+    void refuse(const std::string& code)
+    {
+        answer({401, R"({"code":")" + code + R"("})"});
+        player.wait(1s);
+    }
     bool isBusy() const { return player.game().waitScreen.isOnScreen(); }
 
     World world;
@@ -105,9 +113,28 @@ protected:
     Backend::Respond answer;
 };
 
+TEST_F(InboxCheck, AFriendInNeedComesBeforeALifeToSend)
+{
+    player.game().store.setObjectForKey(keys::friends,
+                                        FriendMap{{7, {.id = 7, .facebookId = "7", .isBlocked = true}}});
+    answer({200, R"({"data":[]})"});
+    EXPECT_TRUE(player.wait(1s).game().popups.find<lives::MOAcceptMessages>());
+    EXPECT_FALSE(player.game().popups.find<lives::MOSendLives>());
+}
+
+TEST_F(InboxCheck, WithAnEmptyInboxItOffersToSendALife)
+{
+    player.game().store.setObjectForKey(keys::friends, FriendMap{{7, {.id = 7, .facebookId = "7"}}});
+    answer({200, R"({"data":[]})"});
+    EXPECT_TRUE(player.wait(1s).game().popups.find<lives::MOSendLives>());
+}
+
 TEST_F(InboxCheck, WaitsForThePresenceChannelOnceWhenThatIsWhatItLacks)
 {
-    player.run([](Game& game) { game.PHManager.disconnect(); });
+    player.run([](Game& game) {
+        game.store.setObjectForKey(keys::last_close_was_wanted, true);
+        game.PHManager.disconnect();
+    });
     refuse("client_not_connected");
     EXPECT_TRUE(isBusy());
 

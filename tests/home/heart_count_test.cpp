@@ -1,5 +1,4 @@
 #include "features/home/heart_count.h"
-
 #include "rig/world/world.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,8 @@ protected:
     home::HeartCount& addCounter()
     {
         const LayoutFrame frames = game.layout.section(screens::home2.name);
-        return game.layers.screens.add<home::HeartCount>(game.store, frames.sub("heart"), frames.sub("heart_time"));
+        return game.layers.screens.add<home::HeartCount>(game.store, frames.sub("heart"),
+                                                         frames.sub("heart_time"));
     }
 
     UserProfile onDisk() { return NSUserDefault(player.phone.files).valueForKey(keys::profil); }

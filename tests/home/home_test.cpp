@@ -1,3 +1,6 @@
+#include "features/lives/link_popups.h"
+#include "features/lives/lives_popups.h"
+#include "features/lives/request_pickers.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
 #include "ui/params/gallery_params.h"
@@ -26,7 +29,8 @@ TEST(Home, TheServersWordRedrawsTheSeason)
     Player& player = world.signedIn();
     player.expect("Division 10").expect("0-0-0").expect("LABEL_NO_PREVIOUS_GAMES");
 
-    player.profile().statistics = {.division = 5, .nbGamesForSeason = 7, .nbWinsForSeason = 4, .nbDrawsForSeason = 1};
+    player.profile().statistics = {
+        .division = 5, .nbGamesForSeason = 7, .nbWinsForSeason = 4, .nbDrawsForSeason = 1};
     hasPlayed(player, {duelAgainst("Linnea", 40, leftDuelScore), duelAgainst("nowhere", 70, 70, "../x")});
     player.expect("Division 5").expect("4-1-2").expect("13").expectGone("LABEL_NO_PREVIOUS_GAMES");
     player.expect("40-0").expect("SURRENDER").expect("Italy").expect("images/home3/photo_frame_yellow.png");
@@ -53,6 +57,24 @@ TEST(Home, ADragFromThePlayButtonStartsNothingButATapDoes)
     const Point play = player.find("START_A_NEW_GAME").stageBounds().centre();
     player.drag(play, play - Point{0, 6}).wait(1s).expectScreen(screens::home2);
     player.tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
+}
+
+template <class Expected>
+bool heartsOpen(int nbLives, const PlayerOptions& options = {})
+{
+    World world;
+    Player& player = world.signedIn("Camille", options);
+    player.profile().nbLives = nbLives;
+    player.profile().nextLifeIn = 10min;
+    return player.tap("hearts").wait(500ms).game().popups.template find<Expected>() != nullptr;
+}
+
+TEST(Home, TheHeartsOpenThePopupThatSuitsTheLives)
+{
+    EXPECT_TRUE(heartsOpen<lives::MOLifes>(unlimitedLives));
+    EXPECT_TRUE(heartsOpen<lives::MORefill>(0, {.social = true}));
+    EXPECT_TRUE(heartsOpen<lives::MOAskForLives>(2, {.social = true}));
+    EXPECT_TRUE(heartsOpen<lives::MOConnectFacebook>(2));
 }
 
 TEST(Home, OnlyAPremiumPlayerCanLookBackAtADuel)

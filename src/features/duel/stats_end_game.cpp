@@ -90,7 +90,8 @@ void ResultsScreen::moveSeasonBar()
 {
     game.sounds.play(resultSound(duel_.result));
 
-    const bool costsLife = duel_.result == DuelResult::lost && game.store.valueForKey(keys::profil).nbLives >= 0;
+    const bool costsLife =
+        duel_.result == DuelResult::lost && game.store.valueForKey(keys::profil).nbLives >= 0;
     if (costsLife)
         add<LostHeart>(getFrame("heart"));
     progressBar2_->update(duel_.division, pointsAfterDuel(), costsLife ? LostHeart::duration : barTime,

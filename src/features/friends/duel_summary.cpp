@@ -32,7 +32,8 @@ public:
     void addPlayer(const duel::Finisher& player, Keep keep, double nameSize)
     {
         const LayoutFrame frame = frames_.sub("avatar");
-        add<RoundAvatar>(game_.avatars, frame, player.avatar, RoundAvatarOptions{.ring = rings::grey, .keep = keep});
+        add<RoundAvatar>(game_.avatars, frame, player.avatar,
+                         RoundAvatarOptions{.ring = rings::grey, .keep = keep});
         add<Label>(player.username, frame.sub("name"), LabelStyle{.size = nameSize, .color = palette::ink});
         add<Label>(std::to_string(player.score), frame.sub("score"), LabelStyle{.color = palette::navy});
     }
@@ -47,7 +48,8 @@ private:
     void addAnswers(const std::vector<bool>& answers)
     {
         const LayoutFrame frame = frames_.sub("answers");
-        add<Label>(game_.texts.string("TRAINING_GOOD_ANSWERS"), frame.sub("title"), LabelStyle{.color = titleColor});
+        add<Label>(game_.texts.string("TRAINING_GOOD_ANSWERS"), frame.sub("title"),
+                   LabelStyle{.color = titleColor});
         int round = 0;
         for (const bool isRight : answers) {
             const double place = round++ % questionsPerDuel - (questionsPerDuel - 1) / 2.0;
@@ -71,7 +73,8 @@ private:
         dial.start(dialTurn);
         dial.stop();
         dial.setPosition(dialLead + std::chrono::duration<double>(tenths).count());
-        add<Label>(formatSeconds(tenths) + game_.texts.string("TIME_SEC"), frame, LabelStyle{.color = palette::ink});
+        add<Label>(formatSeconds(tenths) + game_.texts.string("TIME_SEC"), frame,
+                   LabelStyle{.color = palette::ink});
     }
 
     Game& game_;
@@ -88,7 +91,8 @@ DuelSummary::DuelSummary(Stage& stage, Game& game, const FriendDuelResultParams&
 
     const duel::Finisher own = duel::ownFinisher(game, duel.player1.score);
     const duel::Finisher other{duel.player2.username, duel.player2.avatar, duel.player2.score};
-    const double nameSize = duel::commonFontSize(stage, frames.sub("avatar").sub("name"), own.username, other.username);
+    const double nameSize =
+        duel::commonFontSize(stage, frames.sub("avatar").sub("name"), own.username, other.username);
 
     auto& left = add<Column>(game, -half.x, "images/stats_end_friends/friendsstats_leftblock.png");
     left.addPlayer(own, Keep::Yes, nameSize);

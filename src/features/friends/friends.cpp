@@ -2,8 +2,8 @@
 
 #include "features/friends/game_friends.h"
 #include "features/friends/home_friends.h"
-#include "features/friends/stats_friends.h"
 #include "features/friends/stats_end_friends.h"
+#include "features/friends/stats_friends.h"
 #include "features/friends/waiting_opponent.h"
 
 namespace kelvaro::friends {

@@ -14,7 +14,8 @@
 namespace kelvaro::friends {
 
 FriendResultsScreen::FriendResultsScreen(Stage& stage, Game& game)
-    : Screen(stage, game, screens::stats_end_friends, Placement::Whole), duel_(params(screens::stats_end_friends))
+    : Screen(stage, game, screens::stats_end_friends, Placement::Whole),
+      duel_(params(screens::stats_end_friends))
 {
     addBackground(backdrops::gameEnd);
     auto& list = add<ScrollView>(getFrame("scrollview"));
@@ -55,12 +56,14 @@ void FriendResultsScreen::addButtons()
         *bottomBar_, {"images/stats_end_friends/btn_quit.png", "images/stats_end_friends/btn_quit_hover.png"},
         getFrame("bt_quit"), text("BACK"), [this] { handleBack(); });
     Button& rematch = addPictureButton(
-        *bottomBar_, {"images/stats_end_friends/btn_revengev2.png", "images/stats_end_friends/btn_revengev2_hover.png"},
+        *bottomBar_,
+        {"images/stats_end_friends/btn_revengev2.png", "images/stats_end_friends/btn_revengev2_hover.png"},
         getFrame("bt_next"), text("REMATCH_BUTTON"), [this] {
             game.sounds.PlayClicButtonSound();
             askForRematch();
         });
-    quit.label().style.size = rematch.label().style.size = std::min(quit.label().style.size, rematch.label().style.size);
+    quit.label().style.size = rematch.label().style.size =
+        std::min(quit.label().style.size, rematch.label().style.size);
 }
 
 void FriendResultsScreen::willShow()
@@ -91,9 +94,10 @@ void FriendResultsScreen::askForRematch()
 {
     forbidden_popup_ = true;
     const FriendDuelResultParams::Opponent& other = duel_.player2;
-    ChallengeQueue::of(game).challenge(visit(), {.opponent = {other.id, other.username, other.avatar, other.nbGames},
-                                                 .answers = rematchID_,
-                                                 .onFailed = [this] { forbidden_popup_ = false; }});
+    ChallengeQueue::of(game).challenge(visit(),
+                                       {.opponent = {other.id, other.username, other.avatar, other.nbGames},
+                                        .answers = rematchID_,
+                                        .onFailed = [this] { forbidden_popup_ = false; }});
 }
 
 void FriendResultsScreen::handleBack()
@@ -109,7 +113,8 @@ void FriendResultsScreen::leave()
         return;
     if (rematchID_)
         game.server.cancelChallenge(*rematchID_);
-    bottomBar_->shareThen(visit(), [this] { game.screens.gotoScene(screens::home_friends, game.screens.forward()); });
+    bottomBar_->shareThen(visit(),
+                          [this] { game.screens.gotoScene(screens::home_friends, game.screens.forward()); });
 }
 
 } // namespace kelvaro::friends

@@ -10,7 +10,8 @@ void playSixDuels(UserProfile& profile)
 {
     Random random(3);
     const auto duel = [&](const char* name, const char* country, int own, int other) {
-        profile.games.push_back({DuelId(name), {own}, {0, name, getRandomAvatar(random).code, other, country}});
+        profile.games.push_back(
+            {DuelId(name), {own}, {0, name, AvatarModel::getRandomAvatar(random).code, other, country}});
     };
     duel("marco_88", "it", 112, 96);
     duel("Linnea", "se", 74, 101);

@@ -1,4 +1,5 @@
 #include "rig/world/duel_play.h"
+#include "rules/events.h"
 #include "tour/tour.h"
 #include "ui/params/duel_result_params.h"
 #include "ui/params/friend_duel_result_params.h"
@@ -16,8 +17,12 @@ Player& openResults(Player& player, const SeasonOutcome& outcome)
 Player& winner(Tour& tour)
 {
     Player& player = tour.world.signedIn("Camille", {.social = true, .edit = [](UserProfile& profile) {
-        profile.statistics = {.division = 5, .nbGamesForSeason = 5, .nbWinsForSeason = 3, .nbDrawsForSeason = 1, .nbPointsForSeason = 10};
-    }});
+                                                         profile.statistics = {.division = 5,
+                                                                               .nbGamesForSeason = 5,
+                                                                               .nbWinsForSeason = 3,
+                                                                               .nbDrawsForSeason = 1,
+                                                                               .nbPointsForSeason = 10};
+                                                     }});
     player.phone.files.write({Folder::Documents, "next_vote"}, "-1");
     return player.wait(1s);
 }
@@ -29,7 +34,8 @@ const TourPage results("results", [](Tour& tour) {
     const Point centre = player.game().stage.centre();
     tour.shot(player.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
 
-    tour.shot(openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 4}), "a life lost", 1650ms);
+    tour.shot(openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 4}), "a life lost",
+              1650ms);
     tour.shot(player, "lost", 1s);
 });
 
@@ -52,9 +58,18 @@ const TourPage seasonEnds("season-ends", [](Tour& tour) {
 const TourPage friendResults("friend-results", [](Tour& tour) {
     auto [camille, marco] = tour.world.twoFriends();
     const UserProfile other = marco.profile();
-    FriendDuelResultParams duel{DuelResult::won, DuelId(1), Category::flags,
+    FriendDuelResultParams duel{DuelResult::won,
+                                DuelId(1),
+                                Category::flags,
                                 {112, {true, true, false, true, true, true}, 3456ms},
-                                {{61, {true, false, false, true, false, true}, 7s}, other.id, other.username, other.avatar, 5, 1, 3, 9}};
+                                {{61, {true, false, false, true, false, true}, 7s},
+                                 other.id,
+                                 other.username,
+                                 other.avatar,
+                                 5,
+                                 1,
+                                 3,
+                                 9}};
     const auto open = [&duel](Game& game) { game.screens.gotoScene(screens::stats_end_friends, {}, duel); };
     tour.shot(camille.run(open), "won");
     camille.receive(events::gameRequest, {ChallengeId(1), {other.id, other.username, other.avatar}});
