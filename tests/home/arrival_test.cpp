@@ -131,26 +131,17 @@ TEST_F(InboxCheck, WithAnEmptyInboxItOffersToSendALife)
 
 TEST_F(InboxCheck, WaitsForThePresenceChannelOnceWhenThatIsWhatItLacks)
 {
-    player.run([](Game& game) {
-        game.store.setObjectForKey(keys::last_close_was_wanted, true);
-        game.PHManager.disconnect();
-    });
+    player.phone.network.latency = 500ms;
     refuse("client_not_connected");
     EXPECT_TRUE(isBusy());
+    EXPECT_EQ(asked, 2);
 
-    player.run([](Game& game) { game.PHManager.connect(); }).wait(1s);
+    player.wait(10s);
     EXPECT_FALSE(isBusy());
     EXPECT_EQ(asked, 3);
 
     player.phone.network.cutConnections();
-    comeBackFromADuel(player.wait(5s));
-    EXPECT_EQ(asked, 3);
-}
-
-TEST_F(InboxCheck, DoesNotWaitForAChannelThatHasComeUpMeanwhile)
-{
-    refuse("client_not_connected");
-    EXPECT_FALSE(isBusy());
+    comeBackFromADuel(player.wait(10s));
     EXPECT_EQ(asked, 3);
 }
 

@@ -2,8 +2,8 @@
 function(d) {
   local results = self,
 
-  // The vertical rhythm: roomier on tablets than the type alone asks for.
-  y(n):: d.pick(n, std.floor(1.7 * n)),
+  // The vertical rhythm: roomier on tablets than the type alone asks for, and tighter on the shortest phones.
+  y(n):: std.floor(n * d.pick(if d.h < 500 then 0.94 else 1, 1.7)),
   // A heading between two lines.
   section: { x: d.w / 2, w: d.pick(280, 562), h: 1, font: d.font.text, margin: d.t(14) },
   // The frames of the captures, under a heading at that height.

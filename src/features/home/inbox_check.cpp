@@ -37,21 +37,14 @@ void openInboxFor(Game& game, const Reply<NotificationsReply>& reply)
         game.popups.open<lives::MOSendLives>();
 }
 
+/// The server client answers that refusal by joining the presence channel afresh.
 void askAgainOnceConnected(Game& game)
 {
-    const auto ask = [&game] {
+    const auto waiting = std::make_shared<Subscription>();
+    *waiting = game.PHManager.observer.connected.connect(game.lifetime, [waiting, &game] {
+        waiting->cancel();
         game.server.getNotifications(game.lifetime,
                                      [&game](const auto& reply) { openInboxFor(game, reply); });
-    };
-    // The channel may have come up while the refusal was on its way.
-    if (game.PHManager.isConnected()) {
-        ask();
-        return;
-    }
-    const auto waiting = std::make_shared<Subscription>();
-    *waiting = game.PHManager.observer.connected.connect(game.lifetime, [waiting, ask] {
-        waiting->cancel();
-        ask();
     });
 }
 
