@@ -50,18 +50,26 @@ FBManager::FBManager(Device& device, const Settings& settings, NSUserDefault& st
 {
 }
 
-void FBManager::login(Scope& owner, OnToken done, const std::vector<std::string>& extraPermissions)
+void FBManager::login(Scope& owner, OnToken done, const std::vector<std::string>& extraPermissions,
+                      Callback onCancelled)
 {
     std::vector<std::string> permissions{"public_profile", "user_friends", "email"};
     permissions.insert(permissions.end(), extraPermissions.begin(), extraPermissions.end());
     const Status afterFailure = status_ == Status::Connected ? Status::Connected : Status::Disconnected;
     status_ = Status::Connecting;
 
-    const auto finish = [this, afterFailure, done = owner.guard(std::move(done))](const Answer& answer) {
+    if (!onCancelled)
+        onCancelled = [done] { done(std::nullopt); };
+
+    const auto finish = [this, afterFailure, done = owner.guard(std::move(done)),
+                         cancelled = owner.guard(std::move(onCancelled))](const Answer& answer) {
         if (textOf(answer).empty()) {
             if (status_ == Status::Connecting)
                 status_ = afterFailure;
-            done(std::nullopt);
+            if (answer.outcome == Answer::Outcome::Cancelled)
+                cancelled();
+            else
+                done(std::nullopt);
             return;
         }
         status_ = Status::Connected;

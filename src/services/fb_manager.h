@@ -26,7 +26,9 @@ public:
 
     Status status() const { return status_; }
 
-    void login(Scope& owner, OnToken done, const std::vector<std::string>& extraPermissions = {});
+    /// When there is an `onCancelled`, a login that the player cancels calls it in place of `done`.
+    void login(Scope& owner, OnToken done, const std::vector<std::string>& extraPermissions = {},
+               Callback onCancelled = {});
     void logout();
 
     /// A Graph request. It waits for as long as its owner lives and the session is not connected.

@@ -75,6 +75,7 @@ TEST_F(FriendPicking, TheListStartsAfreshOnlyWhenAllOfThreeDialogsAreAnswered)
 
     player.tap("INVITE_BUTTON");
     ASSERT_EQ(dialogs.size(), 3U);
+    EXPECT_EQ(dialogs[0].ids.size(), 19U);
     dialogs[1].accept();
     dialogs[2].accept();
     const DisplayObject& sent = player.wait(100ms).find(sentLayer);

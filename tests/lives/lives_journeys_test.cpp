@@ -7,7 +7,7 @@ namespace {
 
 class Lives : public LivesTest {
 protected:
-    /// Wins the duel that earns a promotion, and comes home locked out.
+    /// Wins the duel that `nearPromotion` leaves to be won, and comes home locked out.
     static void earnPromotion(Player& player)
     {
         playDuel(player.tap("START_A_NEW_GAME"));

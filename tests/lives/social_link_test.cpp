@@ -11,7 +11,8 @@ constexpr const char* linkPath = "/users/me/facebook";
 
 class SocialLinking : public LivesTest {
 protected:
-    Scope owner{world.signedIn("Amadou").game().device.loop};
+    /// Only its lifetime matters, so any device's loop will do.
+    Scope owner{world.newDevice().phone.device.loop};
     int failed = 0;
 
     Player& unlinked(const std::string& name, int livesLeft = 2)
@@ -53,7 +54,6 @@ TEST_F(SocialLinking, EachFailureLeavesEitherPopupOpenForAnotherTry)
     };
     const std::vector<Case> cases{
         {Outcome::Failed, {}, "MESSAGE_FACEBOOK_CONNECTION_ERROR", 0},
-        {Outcome::Cancelled, {}, "MESSAGE_FACEBOOK_CONNECTION_ERROR", 0},
         {{}, HttpReply{500, "oops"}, "MESSAGE_FACEBOOK_LINK_ERROR", 1},
         {{}, HttpReply{403, "{}"}, "MESSAGE_FACEBOOK_LINK_ERROR", 1},
         {{}, HttpReply{200, "no profile"}, "MESSAGE_FACEBOOK_LINK_ERROR", 1},
@@ -88,6 +88,17 @@ TEST_F(SocialLinking, EachFailureLeavesEitherPopupOpenForAnotherTry)
     }
 }
 
+TEST_F(SocialLinking, ACancelledLoginLowersTheOverlayWithoutAWord)
+{
+    Player& player = world.signedIn("Camille");
+
+    link(player, {});
+
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(isBusy(player));
+    EXPECT_TRUE(player.phone.native.alerts.empty());
+}
+
 TEST_F(SocialLinking, SomebodyElsesAccountIsRefusedAndStaysLoggedIn)
 {
     world.makeAccount("marco_88", {.social = true});
@@ -101,12 +112,12 @@ TEST_F(SocialLinking, SomebodyElsesAccountIsRefusedAndStaysLoggedIn)
     EXPECT_FALSE(player.profile().facebookId);
 }
 
-TEST_F(SocialLinking, FailuresByStatusKeepTheLoginAndSayNothingOfACancelledOne)
+TEST_F(SocialLinking, FailuresByStatusKeepTheLoginAndSayNothingOfAFailedOne)
 {
     Player& player = unlinked("Camille");
     player.phone.network.script("PUT", linkPath, {503, ""});
     link(player, {.failures = SocialLink::Failures::ByStatus}).expectAlert("ERROR_5XX").tap("OK");
-    player.phone.social.name.clear();
+    player.phone.social.script("login", {Outcome::Failed});
     link(player, {.failures = SocialLink::Failures::ByStatus});
 
     EXPECT_EQ(failed, 2);

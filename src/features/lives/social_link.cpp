@@ -23,12 +23,14 @@ public:
     {
         if (link_.overlay == SocialLink::Overlay::FromLogin)
             game_.waitScreen.appear();
-        game_.social.login(game_.lifetime, [self = shared_from_this()](const auto& token) {
+        const auto onAnswer = [self = shared_from_this()](const auto& token) {
             if (token)
                 self->handleLogin(*token);
             else
                 self->handleFailedLogin();
-        });
+        };
+        game_.social.login(game_.lifetime, onAnswer, {},
+                           [self = shared_from_this()] { self->finish(self->link_.onFailed); });
     }
 
 private:

@@ -33,6 +33,7 @@ struct SocialLink {
     std::optional<Millis> afterReconnection;
     /// The stored profile now carries the social id.
     Callback onLinked;
+    /// Also when the player cancels the login, which shows no alert.
     Callback onFailed;
 };
 

@@ -8,7 +8,7 @@ void lock(UserProfile& profile)
 {
     profile.statistics.division = 7;
     profile.nbHelpNeeded = 2;
-    profile.unblockedIn = 23h + 42min;
+    profile.unblockedIn = 42min;
 }
 
 const TourPage livesPopups("lives", [](Tour& tour) {
