@@ -24,7 +24,7 @@ function(d)
     lip: lip,
   };
   local flag(h) = { w: h * 4 / 3, h: h };
-  local answerFlag = flag(std.min(answer.h - lip - d.pick(20, 44), d.pick(66, 120)));
+  local answerFlag = flag(std.min(answer.h - lip - d.pick(23, 50), d.pick(60, 114)));
   local questionFlag = flag(d.pick(165, 360));
   local around(size, margin) = { w: size.w + 2 * margin, h: size.h + 2 * margin };
   local questionText = { w: window.w - d.u(16), h: window.h, fontS: d.pick(26, 50) };
@@ -82,7 +82,8 @@ function(d)
       bt_answer2: answerAt(1, -1),
       bt_answer3: answerAt(-1, 1),
       bt_answer4: answerAt(1, 1),
-      inversed_answer: { x: 0, y: 0, element: answerFlag, effect: around(answerFlag, 0.05 * answerFlag.w) },
+      // The outline keeps clear of the flag, or it would run into a white stripe.
+      inversed_answer: { x: 0, y: 0, element: answerFlag, effect: around(answerFlag, 0.062 * answerFlag.w + d.u(1.6)) },
       img_pin_1: pin { x: -answer.w / 2 },
       img_pin_2: pin { x: answer.w / 2 },
     },
