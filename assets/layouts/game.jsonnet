@@ -31,7 +31,7 @@ function(d)
 
   local avatar = { x: d.pick(32, 62), y: bar / 2, w: d.pick(46, 78), h: self.w };
   local caption = { x: d.pick(62, 116), w: d.pick(68, 206) };
-  local name = caption { y: d.pick(21, 33), fontSize: d.pick(12, 22) };
+  local name = caption { y: d.pick(21, 33), fontSize: d.pick(11, 22) };
   local score = caption { y: d.pick(43, 69), font: d.pick(21, 38) };
   local mirrored(frame) = frame { x: d.w - frame.x };
   local timer = { x: cx, y: d.pick(38, 62) };

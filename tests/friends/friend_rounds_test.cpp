@@ -1,0 +1,120 @@
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "rules/events.h"
+#include "ui/params/friend_duel_result_params.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro::rig {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+FriendDuelResultParams resultOf(Player& player)
+{
+    player.expectScreen(screens::stats_end_friends);
+    return std::any_cast<FriendDuelResultParams>(player.game().screens.params());
+}
+
+/// Wins, draws and losses as that player's game has them.
+std::vector<int> recordOf(const Player& player)
+{
+    for (const auto& [id, entry] : player.game().store.valueForKey(keys::friends_stats)) {
+        if (entry.nbGames > 0)
+            return {entry.w, entry.d, entry.l};
+    }
+    return {};
+}
+
+struct FriendRounds : testing::Test {
+    FriendRounds()
+    {
+        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+        ben.tap("ACCEPT_FRIEND_CHALLENGE");
+        ada.expectScreen(screens::game_friends);
+        ben.expectScreen(screens::game_friends);
+    }
+
+    World world{{.server = {.premiumForAll = true}}};
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+};
+
+TEST_F(FriendRounds, BothSidesAgreeOnTheResultAndNoSeasonHearsOfIt)
+{
+    playRounds(ada, rightAfter(2s), ben, timeOut, 2);
+    playRounds(ada, wrongAfter(5s), ben, rightAfter(1500ms), 4);
+
+    const FriendDuelResultParams hers = resultOf(ada);
+    const FriendDuelResultParams his = resultOf(ben);
+    EXPECT_EQ(hers.result, DuelResult::lost);
+    EXPECT_EQ(his.result, DuelResult::won);
+    for (const auto& adas : {hers.player1, FriendDuelResultParams::Player(his.player2)}) {
+        EXPECT_EQ(adas.score, 2 * 18);
+        EXPECT_THAT(adas.answers, ElementsAre(true, true, false, false, false, false));
+        EXPECT_NEAR(adas.averageTime.count(), 4000, 50);
+    }
+    EXPECT_EQ(hers.player2.score, 5 * 19);
+    EXPECT_EQ(hers.player2.averageTime, his.player1.averageTime);
+    EXPECT_THAT(recordOf(ada), ElementsAre(0, 0, 1));
+    EXPECT_THAT(recordOf(ben), ElementsAre(1, 0, 0));
+    EXPECT_EQ(ada.game().store.valueForKey(keys::previous_friend_game_infos).size(), 6U);
+    EXPECT_EQ(ada.profile().statistics.nbGames, 0);
+    EXPECT_EQ(ada.profile().nbLives, ben.profile().nbLives);
+}
+
+TEST_F(FriendRounds, AFriendWhoLeavesInTheFirstRoundCancelsTheDuel)
+{
+    playRounds(ada, rightAfter());
+    ben.kill();
+
+    ada.expectScreen(screens::home_friends).expectAlert("AV_DESCRIPTION_PLAYER_LEFT_CANCEL");
+    EXPECT_THAT(recordOf(ada), IsEmpty());
+}
+
+TEST_F(FriendRounds, APauseIsIgnoredUntilTheServerSaysThatTheFriendHasLeft)
+{
+    playRounds(ada, wrongAfter(), ben, rightAfter());
+    ada.receiveInDuel(events::pauseApp);
+    playRounds(ada, wrongAfter(), ben, rightAfter());
+    playRounds(ada, wrongAfter());
+    ben.suspend();
+
+    ada.expectAlert("AV_DESCRIPTION_PLAYER_LEFT_CANCEL").tap("OK");
+    const FriendDuelResultParams result = resultOf(ada);
+    EXPECT_EQ(result.result, DuelResult::won);
+    EXPECT_EQ(result.player1.answers.size(), 3U);
+    EXPECT_EQ(result.player2.answers.size(), 2U);
+    EXPECT_THAT(recordOf(ada), ElementsAre(1, 0, 0));
+
+    ben.resume().expectAlert("AV_DESCTIPTION_PREVENT_CHEATING").wait(1s).receive(events::playerLeft);
+    EXPECT_THAT(recordOf(ben), IsEmpty());
+    ben.tap("OK").expectScreen(screens::home_friends).expectGone("alert");
+}
+
+TEST_F(FriendRounds, ADeadChannelLeadsBackToTheFriendsAndRecordsNothing)
+{
+    playRounds(ada, rightAfter(), ben, wrongAfter(), 3);
+    ada.connection("private-")->close();
+
+    ada.expectAlert("AV_DESCRIPTION_CONNECTION_ERROR");
+    EXPECT_THAT(recordOf(ada), IsEmpty());
+    ada.expectScreen(screens::home_friends);
+}
+
+TEST_F(FriendRounds, AnUnlistedOpponentIsListedOnceTheDuelIsUnderWay)
+{
+    const auto listed = ada.game().store.getOrCreate(keys::friends);
+    listed->clear();
+    playRounds(ada, rightAfter());
+    EXPECT_THAT(*listed, IsEmpty());
+
+    playRounds(ben, rightAfter()).wait(1s);
+    ASSERT_TRUE(listed->contains(ben.profile().id));
+    EXPECT_EQ(listed->at(ben.profile().id).username, ben.name);
+}
+
+} // namespace
+} // namespace kelvaro::rig
