@@ -26,9 +26,6 @@ public:
     /// Lays a note along the bottom of the photo. Other questions take none.
     void addTips(const std::string& tips);
 
-    /// The group that holds the question, for an owner that needs room beside it.
-    Group& content() const { return content_; }
-
 private:
     enum class Edge { top, bottom };
 
