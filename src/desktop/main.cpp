@@ -1,4 +1,5 @@
 #include "desktop/host.h"
+#include "desktop/warm_heap.h"
 #include "rules/constants.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ void requireDisplay()
 
 int play(const Options& options, char** argv)
 {
+    const WarmHeap heap;
     const std::string assets = findAssets();
     const DataFolder data(options.dataFolder.empty() ? userDataFolder("game") : options.dataFolder);
     requireDisplay();
