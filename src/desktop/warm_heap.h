@@ -5,8 +5,9 @@
 
 namespace kelvaro::desktop {
 
-/// Left to itself, the C library asks the system for each large picture's memory and gives it back afterwards,
-/// and faulting those pages in can cost more than the decoding. Make one first thing, on the main thread.
+/// Left to itself, the C library asks the system for each large picture's memory and gives it back
+/// afterwards, and faulting those pages in can cost more than the decoding. Make one first thing, on the main
+/// thread.
 class WarmHeap {
 public:
     WarmHeap();

@@ -16,9 +16,8 @@ const TourPage matchmaking("matchmaking", [](Tour& tour) {
     tour.shot(player, "flash", 500ms);
     tour.shot(player, "shuffle", 1500ms);
     player.waitUntil("a duel", [&] { return player.game().PHGameManager.isConnected(); });
-    player.waitUntil("the reveal", [&] { return !player.sees("W-D-L") && !player.sees("G-U-V"); });
-    tour.shot(player, "opponent", 900ms);
-    tour.shot(player, "spin", 2500ms);
+    tour.shot(player, "opponent", 1100ms);
+    tour.shot(player, "spin", 2000ms);
     tour.shot(player.expectGone("???"), "category");
     tour.shot(player.receiveInDuel(events::pauseApp), "opponent gone");
 });
