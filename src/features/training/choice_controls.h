@@ -1,7 +1,9 @@
 // The three controls with which a training game is set up.
 #pragma once
 
+#include "engine/display/group.h"
 #include "features/training/training_setup.h"
+#include "ui/game.h"
 #include "ui/kit/label.h"
 
 namespace kelvaro::training {

@@ -3,6 +3,7 @@
 
 #include "features/duel/photo_preloader.h"
 #include "features/training/choice_controls.h"
+#include "ui/screen/screen.h"
 
 namespace kelvaro::training {
 

@@ -26,7 +26,7 @@ TrainingGameScreen::TrainingGameScreen(Stage& stage, Game& game)
       questionsDL_(std::exchange(game.variables.downloaded, {}))
 {
     questionsDL_.resize(params_.gameInfos.size());
-    addBackground(gameBackdrop);
+    addBackground(backdrops::gameEnd);
     TopBar& bar = addTopBar(text("TRAINING"));
     bar.addBackButton([this] { handleBack(); });
     timer_ = bar.add<RoundTimer>(getFrame("timer"));

@@ -16,18 +16,13 @@ namespace {
 constexpr int ringLead = 9;
 constexpr Color figureColor = Color::grey(0.4);
 
-std::string tenthsText(int tenths)
-{
-    return std::to_string(tenths / 10) + (tenths % 10 == 0 ? "" : '.' + std::to_string(tenths % 10));
-}
-
 } // namespace
 
 TrainingResultsScreen::TrainingResultsScreen(Stage& stage, Game& game)
     : Screen(stage, game, screens::tr_stats, Placement::Whole),
       gameData_(params(screens::tr_stats).answersData)
 {
-    addBackground(gameBackdrop);
+    addBackground(backdrops::gameEnd);
     auto& list = add<ScrollView>(getFrame("sv_main", screens::stats_end_game));
     list.content().add<duel::ResultRibbon>(game.layout, getFrame("indicator").position(),
                                            text("TRAINING_END_TITLE"));
@@ -64,10 +59,11 @@ void TrainingResultsScreen::addFigures(Group& content)
               {text("TRAINING_GOOD_ANSWERS"), std::to_string(percent) + '%', fontSize, percent},
               {"images/training/step3/rondelle_green.png", "images/training/step3/rondelle_green_half.png",
                "images/training/step3/rondelle_green_quarter.png", -1, -1});
-    addFigure(card.add<Group>(Point{frame.x, 0}),
-              {text("TRAINING_TIME"), tenthsText(meanTenths) + text("TIME_SEC"), fontSize, meanTenths},
-              {"images/stats/rondelle_orange.png", "images/stats/orange_half.png",
-               "images/stats/orange_quarter.png", -1, -1});
+    addFigure(
+        card.add<Group>(Point{frame.x, 0}),
+        {text("TRAINING_TIME"), formatSeconds(Tenths(meanTenths)) + text("TIME_SEC"), fontSize, meanTenths},
+        {"images/stats/rondelle_orange.png", "images/stats/orange_half.png",
+         "images/stats/orange_quarter.png", -1, -1});
 }
 
 void TrainingResultsScreen::addFigure(Group& column, const Figure& figure, const GaugeLook& look) const

@@ -1,8 +1,7 @@
-// What the three training screens agree on: the difficulties, the number of rounds and the backdrop.
+// What the three training screens agree on: the difficulties and the number of rounds.
 #pragma once
 
 #include "ui/params/training_params.h"
-#include "ui/screen/screen.h"
 
 namespace kelvaro::training {
 
@@ -25,8 +24,5 @@ constexpr const DifficultyRange& rangeOf(Difficulty difficulty)
 {
     return TRAINING_DIFFICULTY_RANGES.at(static_cast<std::size_t>(difficulty));
 }
-
-inline constexpr Backdrop gameBackdrop{"images/game_end_premium/bg.png",
-                                       "images/game_end_premium/bg_568h.png"};
 
 } // namespace kelvaro::training
