@@ -8,7 +8,7 @@
 #include "features/signin/signin.h"
 #include "features/stats/screens.h"
 #include "features/training/training.h"
-#include "features/tutorial/tutorial.h"
+#include "features/tutorial/screens.h"
 #include "ui/game.h"
 #include "ui/screen/hooks.h"
 

@@ -1,12 +1,31 @@
-// The scripted first duel.
+// The tutorial: one scripted question and its results, on the very first launch or replayed from the account.
 #pragma once
 
-namespace kelvaro {
-class Screens;
-}
+#include "ui/screen/screen.h"
 
 namespace kelvaro::tutorial {
 
-void defineScreens(Screens& table);
+class EndScreen;
+class MockDuel;
+
+class TutorialScreen : public Screen {
+public:
+    TutorialScreen(Stage& stage, Game& game);
+
+private:
+    void willShow() override;
+    void didShow() override;
+
+    bool isReplay() const { return !previous_.empty(); }
+    void startTutorial();
+    void showStep3();
+    EndScreen& createStatsEnd();
+    void leave();
+
+    /// The name of the screen to go back to; empty on the first launch.
+    std::string previous_;
+    Ref<MockDuel> group_;
+    Ref<EndScreen> endScreen_;
+};
 
 } // namespace kelvaro::tutorial

@@ -49,6 +49,12 @@ void RoundAvatar::show(const std::string& avatar)
                        [this](const AvatarPicture& picture) { present(picture); });
 }
 
+void RoundAvatar::showPicture(const File& file)
+{
+    loading_.cancel();
+    present({AvatarPicture::State::Ready, file});
+}
+
 void RoundAvatar::present(const AvatarPicture& picture)
 {
     picture_.setFile(picture.file);

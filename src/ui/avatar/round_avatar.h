@@ -32,6 +32,8 @@ public:
 
     /// Loads another avatar. The old picture stays until there is a new one, and a load under way is dropped.
     void show(const std::string& avatar);
+    /// Shows a picture that needs no loading.
+    void showPicture(const File& file);
 
     /// Change its file or tint at will. Empty without a ring.
     const Ref<Image>& ring() const { return ring_; }

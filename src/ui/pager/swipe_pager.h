@@ -32,11 +32,12 @@ public:
 
 protected:
     void centreOn(double place) override;
+    /// The page that a touch which has just ended asks for. It may lie beyond the ends.
+    virtual int pageAfter(const Touch& touch) const;
 
 private:
     void follow(const Touch& touch);
     void shareWithOuter(const Touch& touch);
-    int pageAfter(const Touch& touch) const;
 
     int pageCount_ = 0;
     int ind_ = 0;

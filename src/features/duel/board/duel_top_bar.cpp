@@ -47,8 +47,9 @@ void DuelTopBar::showCountdown(std::chrono::seconds left)
 void DuelTopBar::addPlayer(Game& game, Player player, const PlayerRecord& record)
 {
     const PlayerLook& look = looks[player];
-    add<RoundAvatar>(game.avatars, boardFrame(game, look.avatar), record.avatar,
-                     RoundAvatarOptions{.keep = look.keep, .ringDiameter = boardFrame(game, look.ring).w});
+    avatars_[player] = &add<RoundAvatar>(
+        game.avatars, boardFrame(game, look.avatar), record.avatar,
+        RoundAvatarOptions{.keep = look.keep, .ringDiameter = boardFrame(game, look.ring).w});
     add<Label>(record.username, boardFrame(game, look.name),
                LabelStyle{.align = look.align, .fit = Fit::Ellipsis});
     scores_[player] = add<Label>(std::to_string(record.score), boardFrame(game, look.score),

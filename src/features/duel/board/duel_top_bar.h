@@ -8,7 +8,8 @@
 
 namespace kelvaro {
 struct Game;
-}
+class RoundAvatar;
+} // namespace kelvaro
 
 namespace kelvaro::duel {
 
@@ -17,6 +18,7 @@ public:
     /// Shows the name, avatar and starting score of each record.
     DuelTopBar(Stage& stage, Game& game, const PlayerRecord& user, const PlayerRecord& opponent);
 
+    RoundAvatar& avatar(Player player) const { return *avatars_[player]; }
     void updateScore(Player player, int score);
     void showCountdown(std::chrono::seconds left);
 
@@ -28,6 +30,7 @@ private:
     void addPlayer(Game& game, Player player, const PlayerRecord& record);
     void addTimer(const Game& game);
 
+    PerPlayer<RoundAvatar*> avatars_{};
     PerPlayer<Ref<Label>> scores_;
     Ref<Label> lb_question_time_;
     Ref<RoundRing> solidRing_;

@@ -1,0 +1,63 @@
+// The tutorial's cards, placed around the duel's board and the results screen that they explain.
+function(d)
+  local slices = (import 'lib/slices.libsonnet')(d);
+  local board = (import 'game.jsonnet')(d)['scripts.scenes.game.game'];
+  // The cards grow a little more than the type on tablets, as the board does.
+  local s(n) = d.pick(n, std.floor(1.7 * n));
+  local cx = d.w / 2;
+  local card(w, h) = slices.card { x: 0, y: 0, newW: w, newH: h };
+  local picture(x, y, w, h) = { x: s(x), y: s(y), w: s(w), h: s(h) };
+  local answer = { w: board.bt_answer1.newW / 2, h: board.bt_answer1.newH };
+  {
+    'scripts.scenes.options.tutorial.tutorial': {
+      step1: {
+        bg: card(s(284), s(352)),
+        compass: picture(0, -92, 240, 144),
+        title: { x: 0, y: s(6), w: s(256), h: s(36), fontSize: s(24) },
+        text: { x: 0, y: s(64), w: s(248), h: s(76), fontSize: s(15) },
+        bt: picture(0, 135, 240, 46) { fontSize: s(20), lb_w: 0.92 * self.w },
+      },
+
+      // The hint covers the lower two answers, and leaves the question and the right answer free.
+      step2: {
+        local width = board.bg_question.newW,
+        local margin = d.pick(10, 30),
+        right_answer_stroke: { w: d.t(40), h: d.t(40), left: d.t(15), right: d.t(25), top: d.t(15), bottom: d.t(25) } {
+          x: 0,
+          y: 0,
+          newW: answer.w + d.t(6),
+          newH: answer.h + d.t(6),
+        },
+        popup: { x: cx, y: board.grp_bt_answer.y + board.bt_answer3.y + d.t(2) },
+        bg: card(width, answer.h + d.t(2)),
+        clock: { x: margin + self.w / 2 - width / 2, y: 0, w: d.u(64), h: d.u(60) },
+        text: {
+          local left = 2 * margin + d.u(64),
+          x: left - width / 2,
+          y: 0,
+          w: width - left - margin,
+          h: answer.h - d.t(8),
+          fontSize: s(15),
+        },
+      },
+
+      step3: {
+        local page = s(288),
+        local beside(n) = picture(70, 78, 112, 126) { x: super.x + n * page },
+        local caption(n) = { x: n * page + s(138), y: s(78), w: s(140), h: s(124), fontSize: s(16) },
+        // The section titles and the season bar stand a little higher than on the results screen.
+        lift: { x: 0, y: -8 },
+        capture: { x: cx, y: s(392) + self.h / 2, w: s(214), h: s(170) },
+        popup: { x: cx, y: s(160) },
+        bg: card(page + s(8), s(176)),
+        scroll: { x: 0, y: s(-86), w: page, h: s(152) },
+        balls: { x: 0, y: s(75), w: s(8), h: s(8), step: s(15) },
+        coupe: picture(144, 56, 200, 100),
+        text1: { x: page / 2, y: s(131), w: page - s(20), h: s(42), fontSize: s(15) },
+        promotion: beside(1),
+        text2: caption(1),
+        relegation: beside(2),
+        text3: caption(2),
+      },
+    },
+  }
