@@ -2,6 +2,7 @@
 function(d)
   local slices = (import 'lib/slices.libsonnet')(d);
   local board = (import 'game.jsonnet')(d)['scripts.scenes.game.game'];
+  local results = (import 'stats_end_game.jsonnet')(d)['scripts.scenes.game.stats_end_game'];
   // The cards grow a little more than the type on tablets, as the board does.
   local s(n) = d.pick(n, std.floor(1.7 * n));
   local cx = d.w / 2;
@@ -11,11 +12,11 @@ function(d)
   {
     'scripts.scenes.options.tutorial.tutorial': {
       step1: {
-        bg: card(s(284), s(352)),
-        compass: picture(0, -92, 240, 144),
-        title: { x: 0, y: s(6), w: s(256), h: s(36), fontSize: s(24) },
-        text: { x: 0, y: s(64), w: s(248), h: s(76), fontSize: s(15) },
-        bt: picture(0, 135, 240, 46) { fontSize: s(20), lb_w: 0.92 * self.w },
+        bg: card(s(284), s(336)),
+        compass: picture(0, -84, 240, 144),
+        title: { x: 0, y: s(13), w: s(256), h: s(36), fontSize: s(24) },
+        text: { x: 0, y: s(64), w: s(256), h: s(68), fontSize: s(15) },
+        bt: picture(0, 127, 240, 46) { fontSize: s(20), lb_w: 0.92 * self.w },
       },
 
       // The hint covers the lower two answers, and leaves the question and the right answer free.
@@ -45,9 +46,10 @@ function(d)
         local page = s(288),
         local beside(n) = picture(70, 78, 112, 126) { x: super.x + n * page },
         local caption(n) = { x: n * page + s(138), y: s(78), w: s(140), h: s(124), fontSize: s(16) },
-        // The section titles and the season bar stand a little higher than on the results screen.
-        lift: { x: 0, y: -8 },
-        capture: { x: cx, y: s(392) + self.h / 2, w: s(214), h: s(170) },
+        local shift = s(264) - results.separator1.y,
+        // The section titles and the season bar move down from their places on the results screen, to clear the card.
+        shift: { x: 0, y: shift },
+        capture: { x: cx, y: results.separator2.y + shift + s(16) + self.h / 2, w: s(214), h: s(170) },
         popup: { x: cx, y: s(160) },
         bg: card(page + s(8), s(176)),
         scroll: { x: 0, y: s(-86), w: page, h: s(152) },

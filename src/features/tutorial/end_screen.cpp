@@ -33,7 +33,7 @@ EndScreen::EndScreen(Stage& stage, Game& game, std::string finalLabel, Callback 
     addResults(step);
     addOverlay(*this, [this] { turnPage(); });
     progressBar2_ =
-        add<duel::SeasonBar>(game, resultsFrame("grp_progressbar").position() + step.sub("lift").position());
+        add<duel::SeasonBar>(game, resultsFrame("grp_progressbar").position() + step.sub("shift").position());
     progressBar2_->update(division, pointsBefore);
     addPopup(step);
     addButton();
@@ -54,7 +54,7 @@ void EndScreen::addResults(const LayoutFrame& step)
     addBackdrop(*this, game_, backdrop);
     add<duel::ResultRibbon>(game_.layout, resultsFrame("grp_ribbon").position(),
                             game_.texts.string("YOU_WIN"));
-    auto& titles = add<Group>(step.sub("lift").position());
+    auto& titles = add<Group>(step.sub("shift").position());
     titles.add<duel::SectionTitle>(resultsFrame("separator1"), game_.texts.string("SEPARATOR_PROGRESS"));
     titles.add<duel::SectionTitle>(resultsFrame("separator2"), game_.texts.string("SEPARATOR_SCREENSHOTS"));
     add<duel::QuestionCard>(game_, step.sub("capture")).show(Category::flags, "ca");
