@@ -19,7 +19,7 @@ CategoryRow rowOf(const CategoryStats& entry)
     if (entry.nbAnswers <= 0)
         return {entry.categorySlug};
     const double rate = std::floor(100.0 * entry.nbCorrectAnswers / entry.nbAnswers + 0.5);
-    return {entry.categorySlug, (entry.nbAnswers + questionsPerDuel - 1) / questionsPerDuel,
+    return {entry.categorySlug, (entry.nbAnswers - 1) / questionsPerDuel + 1,
             static_cast<int>(std::clamp(rate, 0.0, 100.0))};
 }
 
