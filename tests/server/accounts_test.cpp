@@ -82,6 +82,18 @@ TEST_F(Accounts, LoginNeedsThePasswordAndEndsTheEarlierSession)
     EXPECT_EQ(request(ada, "GET", "/ladder").outcome(), "401 invalid_token");
 }
 
+TEST_F(Accounts, APasswordStillBeingHashedIsDroppedWhenItsSessionEnds)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const auto owner = start({"POST", "/sessions", "", encode(LoginRequest{ada.name, testPassword})});
+    const auto thief =
+        start({"PUT", "/users/me/password", "Token " + ada.token, encode(PasswordRequest{"stolen"})});
+    finishBackgroundWork();
+    EXPECT_EQ(owner->outcome(), "200");
+    EXPECT_EQ(thief->outcome(), "401 invalid_token");
+    EXPECT_EQ(logIn(ada.name, testPassword).outcome(), "200");
+}
+
 TEST_F(Accounts, GuessingIsThrottledWithoutLockingTheOwnerOut)
 {
     const Player& ada = signUp("ada_lovelace");

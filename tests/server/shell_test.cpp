@@ -91,7 +91,10 @@ TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
 {
     const ScratchFolder folder;
     const Server server(optionsFor(folder));
+    const std::string chunked = "POST /users HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
     const std::vector<std::pair<std::string, int>> requests{
+        {chunked + "0\r\nTrailer: " + std::string(70000, 'x') + "\r\n\r\n", 431},
+        {chunked + "1;endless" + std::string(70000, 'x'), 431},
         {"GET /probe HTTP/1.1\r\nCookie: " + std::string(9000, 'x') + "\r\n\r\n", 431},
         {"POST /users HTTP/1.1\r\nContent-Length: 70000\r\n\r\n" + std::string(70000, 'x'), 413},
         {"\x16\x03\x01 not HTTP\r\n\r\n", 400}};

@@ -29,6 +29,8 @@ using Request = http::request<http::string_body>;
 
 constexpr std::size_t maxHeaderBytes = 8UL * 1024;
 constexpr std::size_t maxBodyBytes = 64UL * 1024;
+/// The parser's own limits pass over a chunked body's size lines and trailers, and it throws on a huge field.
+constexpr std::size_t maxUnparsedBytes = 2 * maxHeaderBytes;
 constexpr std::size_t maxMessageBytes = 10UL * 1024;
 constexpr std::size_t maxUnsentBytes = 1024UL * 1024;
 constexpr std::size_t readChunkBytes = 256;
@@ -213,7 +215,7 @@ private:
         if (!unreadable || failure == http::error::end_of_stream)
             return;
         keepAlive_ = false;
-        if (failure == http::error::header_limit)
+        if (failure == http::error::header_limit || failure == http::error::buffer_overflow)
             write({431, "application/json", R"({"code":"headers_too_large","errors":[]})"});
         else if (failure == http::error::body_limit)
             write({413, "application/json", R"({"code":"body_too_large","errors":[]})"});
@@ -245,6 +247,7 @@ private:
     /// Closing with input unread would reset the connection, and the client might lose the reply.
     void discardInput()
     {
+        buffer_.clear();
         socket_.async_read_some(buffer_.prepare(maxHeaderBytes),
                                 [self = shared_from_this()](error_code failure, std::size_t) {
                                     if (!failure)
@@ -264,7 +267,7 @@ private:
     Socket socket_;
     asio::steady_timer deadline_;
     Switchboard& board_;
-    boost::beast::flat_buffer buffer_;
+    boost::beast::flat_buffer buffer_{maxUnparsedBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     bool keepAlive_ = false;

@@ -52,7 +52,16 @@ void Router::addSignedIn(Route route, Handler handler)
 {
     addOpen(std::move(route), [this, handler = std::move(handler)](Call call) {
         call.user = authenticate(call.request.authorization);
-        return handler(call);
+        Reply reply = handler(call);
+        if (auto* slow = std::get_if<Deferred>(&reply)) {
+            // A session that has been displaced meanwhile must not take the account back.
+            slow->finish = [this, authorization = call.request.authorization,
+                            finish = std::move(slow->finish)] {
+                authenticate(authorization);
+                return finish();
+            };
+        }
+        return reply;
     });
 }
 
