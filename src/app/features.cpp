@@ -25,6 +25,7 @@ Features::Features(Game& game) : challengeQueue_(std::make_unique<friends::Chall
     training::defineScreens(game.screens);
     tutorial::defineScreens(game.screens);
 
+    game.rebuildSideMenu = [&game] { account::rebuildSideMenu(game); };
     game.challengeQueue = challengeQueue_.get();
 }
 

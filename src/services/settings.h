@@ -26,6 +26,7 @@ struct Settings {
     std::string aboutUrl;
     std::string termsUrl;
     std::string privacyUrl;
+    std::string creditsUrl;
     std::string appleStoreUrl;
     std::string androidStoreUrl;
     std::string suggestionsMail = "questions@kelvaro.example";

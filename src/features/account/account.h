@@ -3,10 +3,14 @@
 
 namespace kelvaro {
 class Screens;
+struct Game;
 }
 
 namespace kelvaro::account {
 
 void defineScreens(Screens& table);
+
+/// Puts a new side menu in the place of any old one.
+void rebuildSideMenu(Game& game);
 
 } // namespace kelvaro::account

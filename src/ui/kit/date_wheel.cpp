@@ -69,6 +69,18 @@ WallTime DateWheel::date() const
     return noon - stage().loop().clock().utcOffset(noon);
 }
 
+std::string localDateText(const Clock& clock, WallTime time)
+{
+    const year_month_day date = localDate(clock, time);
+    std::tm parts{};
+    parts.tm_year = static_cast<int>(date.year()) - 1900;
+    parts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    parts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    std::ostringstream text;
+    text << std::put_time(&parts, "%x");
+    return text.str();
+}
+
 DateWheel& birthWheel(Group& parent, Services& services)
 {
     const LayoutFrame frame = services.layout.getFrame("birth_wheel", "pickers");

@@ -15,6 +15,7 @@ struct HomeParams;
 struct LobbyParams;
 struct TrainingResultParams;
 struct TrainingStartParams;
+struct WriteQuestionParams;
 
 struct ScreenName {
     /// Also the name of the screen's layout section.
@@ -54,7 +55,8 @@ inline constexpr ScreenId<> mp_choose_avatar{{"scripts.scenes.options.my_profile
 inline constexpr ScreenId<CountryChoiceParams> mp_countries{
     {"scripts.scenes.options.my_profile.mp_countries"}};
 inline constexpr ScreenId<> submit_question{{"scripts.scenes.options.ideas.submit_question"}};
-inline constexpr ScreenId<> write_question{{"scripts.scenes.options.ideas.write_question"}};
+inline constexpr ScreenId<WriteQuestionParams> write_question{
+    {"scripts.scenes.options.ideas.write_question"}};
 inline constexpr ScreenId<> he_categories{{"scripts.scenes.options.help.he_categories"}};
 
 inline constexpr ScreenId<> tr_choose{{"scripts.scenes.options.training.tr_choose"}};

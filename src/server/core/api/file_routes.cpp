@@ -41,7 +41,7 @@ void addFileRoutes(Router& router, Context& context)
     });
     router.addOpen({"GET", "/probe"}, [](const Call&) { return emptyResponse(); });
 
-    router.addOpen({"GET", "/credits"},
+    router.addOpen({"GET", "/about/credits"},
                    [&context](const Call&) { return asset(context, "server/credits.html", html); });
     for (const Page& page : pages())
         router.addOpen({"GET", page.path}, [page](const Call&) {

@@ -31,12 +31,12 @@ alone.</p>
 <h2>Forgotten passwords</h2>
 <p>If your profile has an e-mail address, ask for a reminder on the login screen. It brings a password that works
 once, within an hour. Choose a new one in your profile afterwards.</p>)"},
-    {"/terms", "Terms of use", R"(
+    {"/about/useterms", "Terms of use", R"(
 <p>This server is run by whoever gave you its address, or by the game itself on your own computer. It is offered
 as it is, with no promise that it stays available or that your scores are kept.</p>
 <p>Play fairly, choose a name that offends nobody, and use no account but your own. The operator may remove an
 account that breaks these rules.</p>)"},
-    {"/privacy", "Privacy", R"(
+    {"/about/confidentiality", "Privacy", R"(
 <p>This server keeps your user name, a hash of your password, your avatar and country, your friends and your
 results, and, if you give them, your e-mail address, city, gender, date of birth and social account.</p>
 <p>Other players see your user name, avatar, country, city, results and whether you are online; friends from the
@@ -52,8 +52,8 @@ a{color:#1668b0;margin-right:1em}</style>
 )";
 
 constexpr std::string_view links = R"(
-<p><a href="about">About</a> <a href="help">Help</a> <a href="terms">Terms</a> <a href="privacy">Privacy</a>
-<a href="credits">Credits</a></p></html>
+<p><a href="/about">About</a> <a href="/help">Help</a> <a href="/about/useterms">Terms</a> <a href="/about/confidentiality">Privacy</a>
+<a href="/about/credits">Credits</a></p></html>
 )";
 
 } // namespace
