@@ -1,4 +1,4 @@
-// The switch, the date wheel, drawn avatars and the pager of round captures.
+// The switch, the date wheel and the pager of round captures.
 function(d)
   local slices = (import 'lib/slices.libsonnet')(d);
   local capture = std.floor(0.75 * d.h + 0.5);
@@ -11,9 +11,6 @@ function(d)
     },
     pickers: {
       birth_wheel: { x: d.w / 2, y: 0.8 * d.h, w: 320, h: std.min(222, 0.4 * d.h), font: 20 },
-    },
-    'scripts.scenes.options.my_profile.mp_choose_avatar': {
-      ui: { scale: d.pick(0.5, 0.75) },
     },
     'scripts.scenes.game.stats_end_game': {
       scroll_view_mp: { y: 0, h: capture + report + 3 * gap, screenY: gap + capture / 2 },

@@ -87,6 +87,7 @@ function(d)
 
     'scripts.scenes.options.my_profile.mp_choose_avatar': {
       ui: {
+        scale: d.pick(0.5, 0.75),
         grp_avatar: preview,
         contour: { x: 0, y: 0, w: t(216), h: t(216) },
         bt_random: { x: d.cx + corner, y: preview.y + corner, w: t(44), h: t(44) },

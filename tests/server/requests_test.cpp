@@ -104,7 +104,8 @@ TEST_F(Requests, FilesAndPagesNeedNoToken)
     EXPECT_THAT(request("GET", "/kelvaro/cities/en.json", "").body, HasSubstr("London"));
     EXPECT_EQ(request("GET", "/kelvaro/speed-tests/500ko.jpg", "").body.size(), 500U * 1024);
     EXPECT_EQ(request("GET", "/probe", "").status, 204);
-    for (const char* page : {"/help", "/about", "/about/useterms", "/about/confidentiality", "/about/credits"})
+    for (const char* page :
+         {"/help", "/about", "/about/useterms", "/about/confidentiality", "/about/credits"})
         EXPECT_THAT(request("GET", page, "").body, HasSubstr("<h1>")) << page;
 }
 

@@ -10,7 +10,8 @@
 
 namespace kelvaro::account {
 
-AboutScreen::AboutScreen(Stage& stage, Game& game) : Screen(stage, game, screens::about, Placement::BesideMenu)
+AboutScreen::AboutScreen(Stage& stage, Game& game)
+    : Screen(stage, game, screens::about, Placement::BesideMenu)
 {
     addBackground(backdrops::other);
     auto& card = add<Group>(getFrame("grp_buttons").position());
@@ -28,7 +29,8 @@ void AboutScreen::addLinks(Group& card)
         std::string url;
     };
     const std::array<Link, 3> links{{{"term_use", text("TERM_USE"), game.settings.termsUrl},
-        {"privacy", text("PRIVACY"), game.settings.privacyUrl}, {"image_credits", text("IMAGE_CREDITS"), game.settings.creditsUrl}}};
+                                     {"privacy", text("PRIVACY"), game.settings.privacyUrl},
+                                     {"image_credits", text("IMAGE_CREDITS"), game.settings.creditsUrl}}};
 
     LayoutFrame frame = getFrame("btns");
     for (const Link& link : links)
@@ -38,14 +40,17 @@ void AboutScreen::addLinks(Group& card)
             game.sounds.PlayClicButtonSound();
             stage().native().openUrl(url);
         };
-        addPictureButton(card, {"images/about/btn.png", "images/about/btn_hover.png"}, frame.at({frame.x, frame.sub(link.id).y}), link.label, open).id = link.id;
+        addPictureButton(card, {"images/about/btn.png", "images/about/btn_hover.png"},
+                         frame.at({frame.x, frame.sub(link.id).y}), link.label, open)
+            .id = link.id;
     }
 }
 
 void AboutScreen::handleBack()
 {
     if (game.screens.isPrevious(screens::ma_account))
-        game.screens.gotoScene(screens::ma_account, game.screens.back(), {.except = !game.deviceClass.IS_IPAD});
+        game.screens.gotoScene(screens::ma_account, game.screens.back(),
+                               {.except = !game.deviceClass.IS_IPAD});
     else
         game.screens.gotoScene(game.screens.previous(), game.screens.back());
 }

@@ -4,7 +4,7 @@
 namespace kelvaro {
 class Screens;
 struct Game;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

@@ -20,7 +20,8 @@ template <class Keep>
 auto whileBusy(Game& game, Scope& owner, OnStatus done, Keep keep)
 {
     game.waitScreen.appear();
-    return [&game, session = game.server.currentUserToken, done = owner.guard(std::move(done)), keep](const auto& reply) {
+    return [&game, session = game.server.currentUserToken, done = owner.guard(std::move(done)),
+            keep](const auto& reply) {
         game.waitScreen.disappear();
         if (game.server.currentUserToken != session)
             return;
@@ -35,7 +36,10 @@ auto whileBusy(Game& game, Scope& owner, OnStatus done, Keep keep)
 void resetStatistics(UserProfile& profile)
 {
     const UserStatistics old = profile.statistics;
-    profile.statistics = {.lastGameAt = old.lastGameAt, .bestDivision = old.bestDivision, .rank = old.rank, .unknown = old.unknown};
+    profile.statistics = {.lastGameAt = old.lastGameAt,
+                          .bestDivision = old.bestDivision,
+                          .rank = old.rank,
+                          .unknown = old.unknown};
     profile.nbHelpNeeded = 0;
     profile.unblockedIn = 0ms;
     profile.games.clear();
@@ -105,7 +109,8 @@ bool refusesStatusSpam(Game& game)
 
 void showNetworkError(Game& game, const ServerReply& reply)
 {
-    game.alerts.showAlert(game.texts.string("NETWORK_ERROR", {reply.status}), game.texts.string("ERROR_CONNECTION"));
+    game.alerts.showAlert(game.texts.string("NETWORK_ERROR", {reply.status}),
+                          game.texts.string("ERROR_CONNECTION"));
 }
 
 } // namespace kelvaro::account

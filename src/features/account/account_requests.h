@@ -12,7 +12,8 @@ struct Game;
 
 namespace kelvaro::account {
 
-// `owner` owns only `done`. An accepted change is stored even when the owner has gone, unless its player has signed out meanwhile.
+// `owner` owns only `done`. An accepted change is stored even when the owner has gone, unless its player has
+// signed out meanwhile.
 
 void sendProfile(Game& game, Scope& owner, const ProfileUpdate& changes, OnStatus done);
 /// `avatar` is a code or `socialPictureAvatar`. The pictures kept of the former avatar are deleted.

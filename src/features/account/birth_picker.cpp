@@ -13,7 +13,8 @@ constexpr int firstYear = 1900;
 
 } // namespace
 
-BirthPicker::BirthPicker(Stage& stage, Game& game, std::optional<WallTime> start, std::function<void(WallTime)> onChosen)
+BirthPicker::BirthPicker(Stage& stage, Game& game, std::optional<WallTime> start,
+                         std::function<void(WallTime)> onChosen)
     : Group(stage, {0, stage.size().h}), onChosen_(std::move(onChosen))
 {
     const LayoutFrame wheel = game.layout.getFrame("wheel_birth", screens::mp_profile.name);
@@ -34,7 +35,8 @@ void BirthPicker::close()
 {
     if (slide_.isActive())
         return;
-    slide_ = animate({.time = wheelTime, .easing = easing::inOutQuad, .y = stage().size().h}, [this] { removeSelf(); });
+    slide_ = animate({.time = wheelTime, .easing = easing::inOutQuad, .y = stage().size().h},
+                     [this] { removeSelf(); });
     onChosen_(birth_->date());
 }
 

@@ -8,7 +8,7 @@
 namespace kelvaro {
 class DateWheel;
 struct Game;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 
@@ -16,7 +16,8 @@ namespace kelvaro::account {
 class BirthPicker : public Group {
 public:
     /// `onChosen` comes when the player closes it; it then slides away and removes itself.
-    BirthPicker(Stage& stage, Game& game, std::optional<WallTime> start, std::function<void(WallTime)> onChosen);
+    BirthPicker(Stage& stage, Game& game, std::optional<WallTime> start,
+                std::function<void(WallTime)> onChosen);
 
     /// The date on show, once the player has turned the wheel away from where it started.
     std::optional<WallTime> turnedDate() const;

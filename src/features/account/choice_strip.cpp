@@ -10,9 +10,10 @@ constexpr double dimmedAlpha = 0.5;
 
 } // namespace
 
-ChoiceStrip::ChoiceStrip(Stage& stage, const LayoutFrame& frame, Others others, std::function<void(int)> onChosen)
-    : ScrollView(stage, frame.sub("bg"), {.axis = Axis::Horizontal}), pitch_(frame.sub("item").w + 2 * frame["space"]),
-      others_(others), onChosen_(std::move(onChosen))
+ChoiceStrip::ChoiceStrip(Stage& stage, const LayoutFrame& frame, Others others,
+                         std::function<void(int)> onChosen)
+    : ScrollView(stage, frame.sub("bg"), {.axis = Axis::Horizontal}),
+      pitch_(frame.sub("item").w + 2 * frame["space"]), others_(others), onChosen_(std::move(onChosen))
 {
     setMargins((width - pitch_) / 2, (width - pitch_) / 2);
     onScrollTouch = [this](const Touch& touch) { chooseByTouch(touch); };

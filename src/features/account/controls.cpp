@@ -29,8 +29,10 @@ void showValue(CustomSwitch& control, bool value, CustomSwitch::Motion motion)
 void addCardPiece(Group& row, const Layout& layout, std::size_t index, std::size_t count)
 {
     const bool isLast = index + 1 == count;
-    const std::string piece = index == 0 ? (isLast ? "list_alone" : "list_top") : (isLast ? "list_bottom" : "list_middle");
-    row.add<Image>("images/countries/" + piece + ".png", layout.getFrame(piece, "tableView")).y += row.height / 2;
+    const std::string piece =
+        index == 0 ? (isLast ? "list_alone" : "list_top") : (isLast ? "list_bottom" : "list_middle");
+    row.add<Image>("images/countries/" + piece + ".png", layout.getFrame(piece, "tableView")).y +=
+        row.height / 2;
 }
 
 } // namespace kelvaro::account

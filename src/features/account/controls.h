@@ -8,7 +8,7 @@ namespace kelvaro {
 class Layout;
 class LayoutFrame;
 class TopBar;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 
@@ -19,7 +19,8 @@ Button& addBarButton(TopBar& bar, const LayoutFrame& frame, const std::string& l
 void setAvailable(Button& button, bool isAvailable);
 
 /// Moves a switch without telling its listener.
-void showValue(CustomSwitch& control, bool value, CustomSwitch::Motion motion = CustomSwitch::Motion::Animated);
+void showValue(CustomSwitch& control, bool value,
+               CustomSwitch::Motion motion = CustomSwitch::Motion::Animated);
 
 /// Gives a list's row its piece of the white card that `count` rows make together.
 void addCardPiece(Group& row, const Layout& layout, std::size_t index, std::size_t count);

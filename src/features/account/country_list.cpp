@@ -26,7 +26,9 @@ std::vector<CountryList::Country> CountryList::matching(const std::string& typed
 {
     const std::string wanted = fold(typed);
     std::vector<Country> found;
-    std::ranges::copy_if(ordreISO_, std::back_inserter(found), [&](const Country& country) { return country.folded.find(wanted) != std::string::npos; });
+    std::ranges::copy_if(ordreISO_, std::back_inserter(found), [&](const Country& country) {
+        return country.folded.find(wanted) != std::string::npos;
+    });
     return found;
 }
 

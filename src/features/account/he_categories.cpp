@@ -9,7 +9,8 @@ constexpr Millis toggleTime = 200ms;
 
 } // namespace
 
-HelpScreen::HelpScreen(Stage& stage, Game& game) : Screen(stage, game, screens::he_categories, Placement::BesideMenu)
+HelpScreen::HelpScreen(Stage& stage, Game& game)
+    : Screen(stage, game, screens::he_categories, Placement::BesideMenu)
 {
     addBackground(backdrops::other);
     addTopBar(text("HELP"));

@@ -6,7 +6,7 @@
 namespace kelvaro {
 class CustomSwitch;
 class ScrollView;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

@@ -16,7 +16,9 @@ using Others = ChoiceStrip::Others;
 
 File previewOf(const std::string& element)
 {
-    const std::string name = element == "none" ? "preview_none" : replaceAll(replaceAll(element, "_composed", ""), "_notcolored", "");
+    const std::string name = element == "none"
+                                 ? "preview_none"
+                                 : replaceAll(replaceAll(element, "_composed", ""), "_notcolored", "");
     return "images/avatar/avatar_elements_previews/" + name + "@2x.png";
 }
 
@@ -64,7 +66,8 @@ void AvatarEditorScreen::addPreview()
     random.id = "bt_random";
 }
 
-ChoiceStrip& AvatarEditorScreen::addStrip(std::string_view frame, const File& background, Others others, std::function<void(int)> onChosen)
+ChoiceStrip& AvatarEditorScreen::addStrip(std::string_view frame, const File& background, Others others,
+                                          std::function<void(int)> onChosen)
 {
     const LayoutFrame strip = ui_.sub("scrollbars").sub(frame);
     add<Image>(background, strip.sub("bg"));
@@ -74,14 +77,16 @@ ChoiceStrip& AvatarEditorScreen::addStrip(std::string_view frame, const File& ba
 // Each choice carries on downwards: a category to its element, and that to its colour.
 void AvatarEditorScreen::initScrollViews()
 {
-    categories_ = addStrip("scrollbar1", "images/avatar/ui/grey_scrollbar.png", Others::Dimmed, [this](int pos) {
-        category_ = static_cast<std::size_t>(pos);
-        fillScrollViewWithElements();
-    });
-    elements_ = addStrip("scrollbar2", "images/avatar/ui/white_scrollbar.png", Others::Dimmed, [this](int pos) {
-        actual_elements_[category_].element = pos + 1;
-        fillScrollViewWithColors();
-    });
+    categories_ =
+        addStrip("scrollbar1", "images/avatar/ui/grey_scrollbar.png", Others::Dimmed, [this](int pos) {
+            category_ = static_cast<std::size_t>(pos);
+            fillScrollViewWithElements();
+        });
+    elements_ =
+        addStrip("scrollbar2", "images/avatar/ui/white_scrollbar.png", Others::Dimmed, [this](int pos) {
+            actual_elements_[category_].element = pos + 1;
+            fillScrollViewWithColors();
+        });
     colors_ = addStrip("scrollbar3", "images/avatar/ui/white_scrollbar.png", Others::Plain, [this](int pos) {
         actual_elements_[category_].color = pos + 1;
         updateAvatar();
@@ -89,7 +94,8 @@ void AvatarEditorScreen::initScrollViews()
 
     const LayoutFrame icon = ui_.sub("scrollbars").sub("scrollbar1").sub("item");
     categories_->fill(avatarPart::count, [&](Group& item, int pos) {
-        item.add<Image>("images/avatar/ui/" + std::string(AvatarModel::getCategoryForPos(pos)->id) + "_icn.png", icon);
+        item.add<Image>(
+            "images/avatar/ui/" + std::string(AvatarModel::getCategoryForPos(pos)->id) + "_icn.png", icon);
     });
 }
 
@@ -111,7 +117,8 @@ void AvatarEditorScreen::fillScrollViewWithColors()
     const LayoutFrame strip = ui_.sub("scrollbars").sub("scrollbar3");
     const AvatarCategory& category = AvatarModel::getElements()[category_];
     const bool isBorrowed = hasBorrowedColor(category_);
-    const int first = isBorrowed ? std::min(actual_elements_[avatarPart::skin].color, category.colorCount()) - 1 : 0;
+    const int first =
+        isBorrowed ? std::min(actual_elements_[avatarPart::skin].color, category.colorCount()) - 1 : 0;
     const int count = isBorrowed ? 1 : category.colorCount();
     colors_->fill(count, [&](Group& item, int pos) {
         const int number = first + pos;
@@ -166,12 +173,13 @@ void AvatarEditorScreen::save()
 {
     if (isLocked())
         return;
-    sendAvatar(game, visit(), AvatarModel::getCodeFromList(actual_elements_), [this](const ServerReply& reply) {
-        if (reply.isError)
-            showNetworkError(game, reply);
-        else
-            leave();
-    });
+    sendAvatar(game, visit(), AvatarModel::getCodeFromList(actual_elements_),
+               [this](const ServerReply& reply) {
+                   if (reply.isError)
+                       showNetworkError(game, reply);
+                   else
+                       leave();
+               });
 }
 
 void AvatarEditorScreen::handleBack()
@@ -188,7 +196,9 @@ void AvatarEditorScreen::handleBack()
             leave();
     };
     game.alerts.showAlert(visit(), {.message = text("CONFIRM_CHANGE"),
-        .buttons = {{text("NO"), AlertButton::Colour::white}, {text("YES")}}, .layout = Alert::Layout::horizontal, .onClosed = onClosed});
+                                    .buttons = {{text("NO"), AlertButton::Colour::white}, {text("YES")}},
+                                    .layout = Alert::Layout::horizontal,
+                                    .onClosed = onClosed});
 }
 
 void AvatarEditorScreen::leave()

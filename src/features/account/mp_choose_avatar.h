@@ -24,7 +24,8 @@ private:
 
     void addPreview();
     void initScrollViews();
-    ChoiceStrip& addStrip(std::string_view frame, const File& background, ChoiceStrip::Others others, std::function<void(int)> onChosen);
+    ChoiceStrip& addStrip(std::string_view frame, const File& background, ChoiceStrip::Others others,
+                          std::function<void(int)> onChosen);
     void fillScrollViewWithElements();
     void fillScrollViewWithColors();
     void updateAvatar();

@@ -5,6 +5,7 @@
 #include "features/account/controls.h"
 #include "rules/text.h"
 #include "services/keys.h"
+#include "ui/kit/flags.h"
 #include "ui/kit/label.h"
 #include "ui/kit/palette.h"
 #include "ui/params/country_choice_params.h"
@@ -17,11 +18,13 @@ CountryScreen::CountryScreen(Stage& stage, Game& game)
 {
     addBackground(backdrops::other);
     addSearchField();
-    add<Label>(text("COUNTRIES"), getFrame("lb_indic"), LabelStyle{.color = palette::quiet, .align = TextAlign::Left});
+    add<Label>(text("COUNTRIES"), getFrame("lb_indic"),
+               LabelStyle{.color = palette::quiet, .align = TextAlign::Left});
 
     const LayoutFrame frame = getFrame("list");
-    list_ = add<TableView>(frame, [this](Group& row, std::size_t index) { fillRow(row, index); },
-                           ScrollOptions{.marginBefore = frame["top_strip"], .marginAfter = frame["end_strip"]});
+    list_ = add<TableView>(
+        frame, [this](Group& row, std::size_t index) { fillRow(row, index); },
+        ScrollOptions{.marginBefore = frame["top_strip"], .marginAfter = frame["end_strip"]});
     list_->onRowTap = [this](std::size_t index) {
         check_ = rowsID_[index].code;
         list_->reload();
@@ -34,7 +37,9 @@ void CountryScreen::addSearchField()
 {
     const LayoutFrame frame = getFrame("lb_search");
     add<Image>("images/profile/textfield.png", frame);
-    tf_search_ = add<TextField>(frame.sub("field"), InputOptions{.placeholder = "Search...", .fontSize = game.deviceClass.TF_FONT_SIZE, .color = palette::ink});
+    tf_search_ = add<TextField>(frame.sub("field"), InputOptions{.placeholder = "Search...",
+                                                                 .fontSize = game.deviceClass.TF_FONT_SIZE,
+                                                                 .color = palette::ink});
     tf_search_->onInput = [this](InputPhase phase) {
         if (phase == InputPhase::Editing)
             showMatches();
@@ -70,8 +75,9 @@ void CountryScreen::fillRow(Group& row, std::size_t index)
 {
     const CountryList::Country& country = rowsID_[index];
     addCardPiece(row, game.layout, index, rowsID_.size());
-    addFlag(row, game, country.code, getFrame("list_flags"));
-    row.add<Label>(capitalised(country.name), getFrame("list_names"), LabelStyle{.color = palette::ink, .align = TextAlign::Left, .fit = Fit::Block});
+    row.add<Image>(flagOf(game, country.code), getFrame("list_flags"));
+    row.add<Label>(capitalised(country.name), getFrame("list_names"),
+                   LabelStyle{.color = palette::ink, .align = TextAlign::Left, .fit = Fit::Block});
     if (country.code == check_)
         row.add<Image>("images/countries/check.png", getFrame("list_check"));
 }

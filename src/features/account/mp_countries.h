@@ -7,7 +7,7 @@
 namespace kelvaro {
 class TableView;
 class TextField;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

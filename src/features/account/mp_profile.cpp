@@ -13,11 +13,14 @@
 
 namespace kelvaro::account {
 
-ProfileScreen::ProfileScreen(Stage& stage, Game& game) : Screen(stage, game, screens::mp_profile, Placement::BesideMenu)
+ProfileScreen::ProfileScreen(Stage& stage, Game& game)
+    : Screen(stage, game, screens::mp_profile, Placement::BesideMenu)
 {
     addBackground(backdrops::other);
-    form_ = add<ProfileFormView>(game, ProfileFormView::Listeners{.onEdited = [this] { updateSaveButton(); },
-        .onBirthDate = [this] { openWheel(); }, .onCountry = [this] { visitPage(screens::mp_countries); }});
+    form_ = add<ProfileFormView>(
+        game, ProfileFormView::Listeners{.onEdited = [this] { updateSaveButton(); },
+                                         .onBirthDate = [this] { openWheel(); },
+                                         .onCountry = [this] { visitPage(screens::mp_countries); }});
     photo_ = form_->content().add<ProfilePhoto>(game, visit(), [this] {
         this->game.sounds.PlayClicButtonSound();
         visitPage(screens::mp_choose_avatar);
@@ -36,7 +39,8 @@ ProfileScreen::ProfileScreen(Stage& stage, Game& game) : Screen(stage, game, scr
 void ProfileScreen::willShow()
 {
     slideInIfAsked();
-    const bool isReturn = game.screens.isPrevious(screens::mp_countries) || game.screens.isPrevious(screens::mp_choose_avatar);
+    const bool isReturn =
+        game.screens.isPrevious(screens::mp_countries) || game.screens.isPrevious(screens::mp_choose_avatar);
     if (!std::exchange(keepsEdits_, false) || !isReturn)
         form_->show(game.store.valueForKey(keys::profil));
     if (const CountryChoiceParams choice = params(screens::mp_profile); !choice.ID.empty())
@@ -112,7 +116,8 @@ void ProfileScreen::saveChanges()
         game.alerts.showAlert(text("AV_TITLE_VALIDATION_FAILED"), text(*fault));
         return;
     }
-    sendProfile(game, visit(), draft.changesTo(game.store.valueForKey(keys::profil)), [this](const ServerReply& reply) { handleSaved(reply); });
+    sendProfile(game, visit(), draft.changesTo(game.store.valueForKey(keys::profil)),
+                [this](const ServerReply& reply) { handleSaved(reply); });
 }
 
 void ProfileScreen::handleSaved(const ServerReply& reply)
@@ -129,8 +134,11 @@ void ProfileScreen::handleSaved(const ServerReply& reply)
         offerRetry();
         return;
     }
-    game.alerts.showAlert(text("AV_TITLE_VALIDATION_FAILED"), first.message == fieldMessages::nameTakenOnUpdate
-        ? text("AV_DESCRIPTION_VALIDATION_FAILED_USERNAME_TAKEN", {'"' + first.value + '"'}) : text("AV_DESCRIPTION_VALIDATION_FAILED"));
+    game.alerts.showAlert(
+        text("AV_TITLE_VALIDATION_FAILED"),
+        first.message == fieldMessages::nameTakenOnUpdate
+            ? text("AV_DESCRIPTION_VALIDATION_FAILED_USERNAME_TAKEN", {'"' + first.value + '"'})
+            : text("AV_DESCRIPTION_VALIDATION_FAILED"));
 }
 
 void ProfileScreen::offerRetry()
@@ -140,13 +148,18 @@ void ProfileScreen::offerRetry()
         if (button == retry)
             saveChanges();
     };
-    game.alerts.showAlert(visit(), {.title = text("AV_TITLE_VALIDATION_FAILED"), .message = text("AV_DESCRIPTION_VALIDATION_FAILED"),
-        .buttons = {{text("CANCEL"), AlertButton::Colour::white}, {text("RETRY")}}, .layout = Alert::Layout::horizontal, .onClosed = onClosed});
+    game.alerts.showAlert(visit(),
+                          {.title = text("AV_TITLE_VALIDATION_FAILED"),
+                           .message = text("AV_DESCRIPTION_VALIDATION_FAILED"),
+                           .buttons = {{text("CANCEL"), AlertButton::Colour::white}, {text("RETRY")}},
+                           .layout = Alert::Layout::horizontal,
+                           .onClosed = onClosed});
 }
 
 void ProfileScreen::handleBack()
 {
-    confirmLeaving([this] { game.screens.gotoScene(screens::ma_account, game.screens.back(), {.except = true}); });
+    confirmLeaving(
+        [this] { game.screens.gotoScene(screens::ma_account, game.screens.back(), {.except = true}); });
 }
 
 bool ProfileScreen::OVCanChangeScene(int index)
@@ -173,7 +186,9 @@ void ProfileScreen::confirmLeaving(const Callback& leave)
     };
     stage().native().closeKeyboard();
     game.alerts.showAlert(visit(), {.message = text("TEXT_POPUP_SAVE_PROFILE"),
-        .buttons = {{text("YES"), AlertButton::Colour::white}, {text("NO")}}, .layout = Alert::Layout::horizontal, .onClosed = onClosed});
+                                    .buttons = {{text("YES"), AlertButton::Colour::white}, {text("NO")}},
+                                    .layout = Alert::Layout::horizontal,
+                                    .onClosed = onClosed});
 }
 
 } // namespace kelvaro::account

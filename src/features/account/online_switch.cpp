@@ -15,7 +15,8 @@ constexpr Millis knobTime = 150ms;
 OnlineSwitch::OnlineSwitch(Stage& stage, Game& game, const LayoutFrame& frame)
     : Button(stage, frame, [this] { flip(); }), game_(game), knob_(add<Group>()),
       knobPicture_(knob_.add<Image>("images/option/switch_online.png", Box{0, 0, frame.w / 2, frame.h})),
-      label_(knob_.add<Label>("", Box{0, frame.get("lb_y", 0), frame["lb_w"]}, LabelStyle{.size = frame.font}))
+      label_(
+          knob_.add<Label>("", Box{0, frame.get("lb_y", 0), frame["lb_w"]}, LabelStyle{.size = frame.font}))
 {
     id = "online_switch";
     add<Image>("images/option/bg_online_switch.png", Box{0, 0, frame.w, frame.h});
@@ -44,12 +45,13 @@ void OnlineSwitch::flip()
 
 void OnlineSwitch::send(bool online)
 {
-    sendOnlineState(game_, scope(), online ? PresenceState::available : PresenceState::busy, [this](const ServerReply&) {
-        isChanging_ = false;
-        showStoredState();
-        if (auto* account = game_.screens.currentAs<AccountScreen>())
-            account->showStoredState();
-    });
+    sendOnlineState(game_, scope(), online ? PresenceState::available : PresenceState::busy,
+                    [this](const ServerReply&) {
+                        isChanging_ = false;
+                        showStoredState();
+                        if (auto* account = game_.screens.currentAs<AccountScreen>())
+                            account->showStoredState();
+                    });
 }
 
 void OnlineSwitch::dress(bool online)

@@ -7,7 +7,7 @@
 namespace kelvaro {
 class Label;
 struct Game;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

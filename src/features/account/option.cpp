@@ -58,7 +58,9 @@ void OptionMenu::addHeader()
 {
     const UserProfile player = game_.store.valueForKey(keys::profil);
     avatar_ = add<RoundAvatar>(game_.avatars, frames_.sub("img_avatar"), player.avatar,
-        RoundAvatarOptions{.ring = "images/avatar/avatar_darkblue.png", .keep = Keep::Yes, .ringDiameter = frames_.sub("ava_border").w});
+                               RoundAvatarOptions{.ring = "images/avatar/avatar_darkblue.png",
+                                                  .keep = Keep::Yes,
+                                                  .ringDiameter = frames_.sub("ava_border").w});
     name_ = add<Label>(player.username, frames_.sub("lb_name"));
     onlineSwitch_ = add<OnlineSwitch>(game_, frames_.sub("switch"));
 }
@@ -66,10 +68,12 @@ void OptionMenu::addHeader()
 void OptionMenu::addEditButton()
 {
     const LayoutFrame frame = frames_.sub("edit_btn");
-    Button& button = addPictureButton(*this, {"images/option/btn_edit_profile.png"}, frame,
-                                      game_.texts.string("EDIT_PROFILE_SMALL"), [this] { listenerButtonTapped(profile); });
+    Button& button =
+        addPictureButton(*this, {"images/option/btn_edit_profile.png"}, frame,
+                         game_.texts.string("EDIT_PROFILE_SMALL"), [this] { listenerButtonTapped(profile); });
     const double iconX = -(button.label().size().w + frame["lb_margin"]) / 2;
-    button.add<Image>("images/option/icn_edit_profile.png", Box{iconX, frame["icon_y"], frame["icon_w"], frame["icon_h"]});
+    button.add<Image>("images/option/icn_edit_profile.png",
+                      Box{iconX, frame["icon_y"], frame["icon_w"], frame["icon_h"]});
     button.label().x = (frame["icon_w"] + frame["lb_margin"]) / 2;
 }
 
@@ -80,7 +84,8 @@ void OptionMenu::addEntries()
     const LabelStyle style{.size = commonLabelSize()};
     double place = 0;
     for (const Entry& entry : entries) {
-        auto& button = add<Button>(frames_.sub(entry.frame), [this, &entry] { listenerButtonTapped(entry.index); });
+        auto& button =
+            add<Button>(frames_.sub(entry.frame), [this, &entry] { listenerButtonTapped(entry.index); });
         button.setPictures("images/empty.png", "images/overlay.png");
         auto& label = button.add<Label>(game_.texts.string(entry.label), frames_.sub("labels"), style);
         if (entry.index == messages)
@@ -89,7 +94,8 @@ void OptionMenu::addEntries()
         add<Image>(entry.icon, icons).y += place * icons["step"];
         const std::string kind(entry.divider);
         add<Image>("images/option/divider_" + kind + ".png",
-                   Box{dividers.x, dividers.y + place * dividers["step"], dividers[kind + "_w"], dividers[kind + "_h"]});
+                   Box{dividers.x, dividers.y + place * dividers["step"], dividers[kind + "_w"],
+                       dividers[kind + "_h"]});
         ++place;
     }
 }
@@ -99,7 +105,8 @@ double OptionMenu::commonLabelSize() const
     const LayoutFrame labels = frames_.sub("labels");
     double size = customText::fontSize(stage(), game_.texts.string("HELP"), labels.w, labels.font);
     for (const Entry& entry : entries) {
-        const std::string label = entry.index == messages ? messagesLabel(game_, 0) : game_.texts.string(entry.label);
+        const std::string label =
+            entry.index == messages ? messagesLabel(game_, 0) : game_.texts.string(entry.label);
         size = customText::fontSize(stage(), label, labels.w, size);
     }
     return size;

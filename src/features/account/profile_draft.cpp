@@ -7,13 +7,17 @@ namespace kelvaro::account {
 bool ProfileDraft::isThereChanges(const UserProfile& profile) const
 {
     const ProfileUpdate changes = changesTo(profile);
-    return (changes.username && !changes.username->empty()) || changes.city || changes.birthDate || changes.gender ||
-           changes.country || changes.email || changes.password == confirmation;
+    return (changes.username && !changes.username->empty()) || changes.city || changes.birthDate ||
+           changes.gender || changes.country || changes.email || changes.password == confirmation;
 }
 
 FormFault ProfileDraft::fault() const
 {
-    return checkProfile({.name = trim(name), .city = city, .password = password, .confirmation = confirmation, .email = trim(email)});
+    return checkProfile({.name = trim(name),
+                         .city = city,
+                         .password = password,
+                         .confirmation = confirmation,
+                         .email = trim(email)});
 }
 
 ProfileUpdate ProfileDraft::changesTo(const UserProfile& profile) const

@@ -36,10 +36,12 @@ ProfileFormView::ProfileFormView(Stage& stage, Game& game, Listeners listeners)
     female_ = addGender(Gender::female);
     Button& country = addChoice("lb_country", countryLabel_, listeners_.onCountry);
     country.id = "bt_countries";
-    country.add<Image>("images/my_account/arrow.png", frames_.sub("lb_country").sub("arrow")).tint = hintColor;
+    country.add<Image>("images/my_account/arrow.png", frames_.sub("lb_country").sub("arrow")).tint =
+        hintColor;
     tf_email_ = addField("lb_email", Kind::Email, game.texts.string("ENTER_YOUR_EMAIL"));
     tf_password_ = addField("lb_password", Kind::Password, game.texts.string("CHANGE_YOUR_PASSWORD"));
-    tf_password_confirm_ = addField("lb_password_confirm", Kind::Password, game.texts.string("CONFIRM_YOUR_NEW_PASSWORD"));
+    tf_password_confirm_ =
+        addField("lb_password_confirm", Kind::Password, game.texts.string("CONFIRM_YOUR_NEW_PASSWORD"));
     cover_ = add<Rectangle>(Box{width / 2, height / 2, width, height}, palette::clear);
 
     onScrollTouch = [this](const Touch& touch) {
@@ -50,14 +52,18 @@ ProfileFormView::ProfileFormView(Stage& stage, Game& game, Listeners listeners)
 
 void ProfileFormView::addFieldPicture(Group& parent, const Box& box) const
 {
-    sliceImage::newImage(parent, "images/profile/textfield.png", sliceImage::cutsOf(frames_.sub("field_cuts")), box);
+    sliceImage::newImage(parent, "images/profile/textfield.png",
+                         sliceImage::cutsOf(frames_.sub("field_cuts")), box);
 }
 
 TextField& ProfileFormView::addField(const std::string& frame, Kind kind, const std::string& placeholder)
 {
     addFieldPicture(content(), frames_.sub("bg_" + frame));
-    auto& field = content().add<TextField>(frames_.sub(frame),
-        InputOptions{.kind = kind, .placeholder = placeholder, .fontSize = game_.deviceClass.TF_FONT_SIZE, .color = palette::ink});
+    auto& field =
+        content().add<TextField>(frames_.sub(frame), InputOptions{.kind = kind,
+                                                                  .placeholder = placeholder,
+                                                                  .fontSize = game_.deviceClass.TF_FONT_SIZE,
+                                                                  .color = palette::ink});
     field.onInput = [this, &field](InputPhase phase) { handleInput(field, phase); };
     return field;
 }
@@ -68,7 +74,8 @@ Button& ProfileFormView::addChoice(const std::string& frame, Ref<Label>& label, 
     const double inset = box["labelXOffset"];
     auto& button = content().add<Button>(box, std::move(onRelease));
     addFieldPicture(button, box.at({}));
-    label = button.add<Label>("", Box{inset - box.w / 2, 0, box.w - (box.has("arrow") ? 3 : 2) * inset},
+    label = button.add<Label>(
+        "", Box{inset - box.w / 2, 0, box.w - (box.has("arrow") ? 3 : 2) * inset},
         LabelStyle{.size = game_.deviceClass.TF_FONT_SIZE, .color = palette::ink, .align = TextAlign::Left});
     return button;
 }
@@ -77,10 +84,11 @@ Image& ProfileFormView::addGender(Gender gender)
 {
     const LayoutFrame pair = frames_.sub("bt_gender");
     const bool isMale = gender == Gender::male;
-    auto& button = content().add<Button>(Box{pair.x + (isMale ? -pair.w : pair.w) / 4, pair.y, pair.w / 2, pair.h}, [this, gender] {
-        setGender(gender == gender_ ? Gender::notGiven : gender);
-        listeners_.onEdited();
-    });
+    auto& button = content().add<Button>(
+        Box{pair.x + (isMale ? -pair.w : pair.w) / 4, pair.y, pair.w / 2, pair.h}, [this, gender] {
+            setGender(gender == gender_ ? Gender::notGiven : gender);
+            listeners_.onEdited();
+        });
     button.id = isMale ? "male" : "female";
     return button.add<Image>("images/empty.png", Box{0, 0, button.width, button.height});
 }
@@ -98,8 +106,14 @@ void ProfileFormView::show(const UserProfile& profile)
 
 ProfileDraft ProfileFormView::draft() const
 {
-    return {.name = tf_name_->text(), .city = tf_city_->text(), .birthdate = birthdate_, .gender = gender_, .isoCountry = isoCountry_,
-            .email = tf_email_->text(), .password = tf_password_->text(), .confirmation = tf_password_confirm_->text()};
+    return {.name = tf_name_->text(),
+            .city = tf_city_->text(),
+            .birthdate = birthdate_,
+            .gender = gender_,
+            .isoCountry = isoCountry_,
+            .email = tf_email_->text(),
+            .password = tf_password_->text(),
+            .confirmation = tf_password_confirm_->text()};
 }
 
 void ProfileFormView::setBirthDate(std::optional<EpochMs> date)
@@ -113,7 +127,8 @@ void ProfileFormView::setGender(Gender gender)
 {
     gender_ = gender;
     male_->setFile(gender == Gender::male ? "images/profile/male_on.png" : "images/profile/male_off.png");
-    female_->setFile(gender == Gender::female ? "images/profile/female_on.png" : "images/profile/female_off.png");
+    female_->setFile(gender == Gender::female ? "images/profile/female_on.png"
+                                              : "images/profile/female_off.png");
 }
 
 void ProfileFormView::setCountry(const std::string& code)

@@ -9,7 +9,7 @@
 namespace kelvaro {
 class Label;
 struct Game;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

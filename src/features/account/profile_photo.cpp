@@ -30,25 +30,34 @@ void ProfilePhoto::addAvatarArea(Callback onChangeAvatar)
 {
     auto& area = add<Group>(frames_.sub("grp_avatar").position());
     const LayoutFrame background = frames_.sub("img_bg_avatar");
-    sliceImage::newImage(area, "images/profile/bg_avatar.png", sliceImage::cutsOf(background.sub("cuts")), background);
-    avatar_ = area.add<RoundAvatar>(game_.avatars, frames_.sub("avatar"), std::nullopt, RoundAvatarOptions{.ring = rings::grey, .keep = Keep::Yes});
-    customButton::create(area, "images/home/btn_stats_normal.png", frames_.sub("btn_avatar"), game_.texts.string("CHANGE_AVATAR"), std::move(onChangeAvatar)).id = "btn_avatar";
+    sliceImage::newImage(area, "images/profile/bg_avatar.png", sliceImage::cutsOf(background.sub("cuts")),
+                         background);
+    avatar_ = area.add<RoundAvatar>(game_.avatars, frames_.sub("avatar"), std::nullopt,
+                                    RoundAvatarOptions{.ring = rings::grey, .keep = Keep::Yes});
+    customButton::create(area, "images/home/btn_stats_normal.png", frames_.sub("btn_avatar"),
+                         game_.texts.string("CHANGE_AVATAR"), std::move(onChangeAvatar))
+        .id = "btn_avatar";
 }
 
 void ProfilePhoto::addPhotoRow()
 {
     const LayoutFrame frame = frames_.sub("facebook_bloc");
     auto& row = add<Group>(frame.position());
-    sliceImage::newImage(row, "images/countries/list_alone.png", sliceImage::cutsOf(frame.sub("cuts")), frame.at({}));
+    sliceImage::newImage(row, "images/countries/list_alone.png", sliceImage::cutsOf(frame.sub("cuts")),
+                         frame.at({}));
     row.add<Label>(game_.texts.string("PROFILE_PHOTO"), Box{frame["lb_x"], 0, frame["lb_w"]},
                    LabelStyle{.size = frame.font, .color = palette::ink, .align = TextAlign::Left});
 
     const LayoutFrame ring = frames_.sub("fb_ava");
     const Box picture{ring.x, ring.y, socialPictureShare * ring.w, socialPictureShare * ring.h};
-    row.add<Image>("images/avatar_default.png", picture).setMask("images/avatar/mask_circle.png", picture.size());
-    fbAvatar_ = row.add<RoundAvatar>(game_.avatars, picture, std::nullopt, RoundAvatarOptions{.ring = "images/change_avatar/fb.png", .ringDiameter = ring.w});
+    row.add<Image>("images/avatar_default.png", picture)
+        .setMask("images/avatar/mask_circle.png", picture.size());
+    fbAvatar_ = row.add<RoundAvatar>(
+        game_.avatars, picture, std::nullopt,
+        RoundAvatarOptions{.ring = "images/change_avatar/fb.png", .ringDiameter = ring.w});
 
-    switch_fb_ = row.add<CustomSwitch>(game_.layout, Point{frame["switch_x"], 0}, usesSocialPicture(), [this](bool on) { CBSwitchChanged(on); });
+    switch_fb_ = row.add<CustomSwitch>(game_.layout, Point{frame["switch_x"], 0}, usesSocialPicture(),
+                                       [this](bool on) { CBSwitchChanged(on); });
     switch_fb_->knob().id = "switch_fb";
 }
 
@@ -63,7 +72,8 @@ void ProfilePhoto::refreshAvatar()
     const UserProfile player = game_.store.valueForKey(keys::profil);
     avatar_->show(player.avatar);
     if (player.facebookId)
-        fbAvatar_->show(game_.social.pictureUrl(*player.facebookId, socialPicturePixels, socialPicturePixels));
+        fbAvatar_->show(
+            game_.social.pictureUrl(*player.facebookId, socialPicturePixels, socialPicturePixels));
     showValue(*switch_fb_, usesSocialPicture());
 }
 
@@ -77,7 +87,8 @@ void ProfilePhoto::CBSwitchChanged(bool on)
         offerLink();
     } else if (!on && !isDrawn) {
         game_.avatars.deleteKeptPictures();
-        const AvatarWishes wishes = player.premium ? AvatarWishes{} : AvatarWishes{.elements = AvatarElements::free};
+        const AvatarWishes wishes =
+            player.premium ? AvatarWishes{} : AvatarWishes{.elements = AvatarElements::free};
         updateAvatar(AvatarModel::getRandomAvatar(game_.random, wishes).code);
     }
 }
@@ -90,12 +101,17 @@ void ProfilePhoto::offerLink()
             refreshAvatar();
             return;
         }
-        lives::linkSocialAccount(game_, visit_, {.failures = lives::SocialLink::Failures::AlertAndLogOut, .afterReconnection = 0ms,
-            .onLinked = [this] { updateAvatar(std::string(socialPictureAvatar)); }, .onFailed = [this] { refreshAvatar(); }});
+        lives::linkSocialAccount(game_, visit_,
+                                 {.failures = lives::SocialLink::Failures::AlertAndLogOut,
+                                  .afterReconnection = 0ms,
+                                  .onLinked = [this] { updateAvatar(std::string(socialPictureAvatar)); },
+                                  .onFailed = [this] { refreshAvatar(); }});
     };
     game_.alerts.showAlert(visit_, {.message = game_.texts.string("FB_AVATAR_LOGIN_TITLE"),
-        .buttons = {{game_.texts.string("CANCEL"), AlertButton::Colour::white}, {game_.texts.string("CONNECT")}},
-        .layout = Alert::Layout::horizontal, .onClosed = onClosed});
+                                    .buttons = {{game_.texts.string("CANCEL"), AlertButton::Colour::white},
+                                                {game_.texts.string("CONNECT")}},
+                                    .layout = Alert::Layout::horizontal,
+                                    .onClosed = onClosed});
 }
 
 void ProfilePhoto::updateAvatar(const std::string& code)

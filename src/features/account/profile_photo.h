@@ -8,7 +8,7 @@ namespace kelvaro {
 class CustomSwitch;
 class RoundAvatar;
 struct Game;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

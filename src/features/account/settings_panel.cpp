@@ -11,7 +11,8 @@ constexpr Color bandShade = palette::black.withAlpha(0.2);
 
 } // namespace
 
-SettingsPanel::SettingsPanel(Stage& stage, const Layout& layout, double x, const LayoutFrame& rows, const std::string& title)
+SettingsPanel::SettingsPanel(Stage& stage, const Layout& layout, double x, const LayoutFrame& rows,
+                             const std::string& title)
     : TitledPanel(stage, layout, {x, rows.y, rows.w, 0}, title), layout_(layout), rows_(rows)
 {
     setHeight(titleBarHeight());
@@ -27,7 +28,8 @@ Box SettingsPanel::addRow(double rowHeight)
 
 void SettingsPanel::addLabel(Group& row, const std::string& label) const
 {
-    row.add<Label>(label, Box{rows_["label_x"], 0, rows_["label_w"]}, LabelStyle{.size = rows_["label_font"], .align = TextAlign::Left});
+    row.add<Label>(label, Box{rows_["label_x"], 0, rows_["label_w"]},
+                   LabelStyle{.size = rows_["label_font"], .align = TextAlign::Left});
 }
 
 void SettingsPanel::addBand(const std::string& title)
@@ -38,7 +40,8 @@ void SettingsPanel::addBand(const std::string& title)
                LabelStyle{.size = rows_["title_font"], .color = palette::quiet, .align = TextAlign::Left});
 }
 
-CustomSwitch& SettingsPanel::addSwitch(const std::string& label, const std::string& name, bool value, std::function<void(bool)> onChanged)
+CustomSwitch& SettingsPanel::addSwitch(const std::string& label, const std::string& name, bool value,
+                                       std::function<void(bool)> onChanged)
 {
     auto& row = add<Group>(addRow(rows_.h).position());
     addLabel(row, label);
@@ -53,7 +56,8 @@ void SettingsPanel::addAction(const std::string& label, Callback action)
     auto& row = add<Button>(addRow(rows_.h), std::move(action));
     row.onPressed = [&row](bool pressed) { row.alpha = pressed ? 0.6 : 1; };
     addLabel(row, label);
-    row.add<Image>("images/my_account/arrow.png", Box{rows_["elem_x"], 0, rows_["arrow_w"], rows_["arrow_h"]}).anchor = anchors::right;
+    row.add<Image>("images/my_account/arrow.png", Box{rows_["elem_x"], 0, rows_["arrow_w"], rows_["arrow_h"]})
+        .anchor = anchors::right;
 }
 
 } // namespace kelvaro::account

@@ -10,11 +10,13 @@ namespace kelvaro::account {
 class SettingsPanel : public TitledPanel {
 public:
     /// The middle of its top edge lies at `x` and the y of `rows`.
-    SettingsPanel(Stage& stage, const Layout& layout, double x, const LayoutFrame& rows, const std::string& title);
+    SettingsPanel(Stage& stage, const Layout& layout, double x, const LayoutFrame& rows,
+                  const std::string& title);
 
     void addBand(const std::string& title);
     /// `name` is the id of its knob.
-    CustomSwitch& addSwitch(const std::string& label, const std::string& name, bool value, std::function<void(bool)> onChanged);
+    CustomSwitch& addSwitch(const std::string& label, const std::string& name, bool value,
+                            std::function<void(bool)> onChanged);
     void addAction(const std::string& label, Callback action);
 
 private:

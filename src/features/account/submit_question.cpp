@@ -12,12 +12,15 @@
 namespace kelvaro::account {
 namespace {
 
-constexpr std::array rowKeys{"SELECT_A_CATEGORY", "SUBMIT_QUESTION_CATEGORY_1", "SUBMIT_QUESTION_CATEGORY_2", "SUBMIT_QUESTION_CATEGORY_3",
-    "SUBMIT_QUESTION_CATEGORY_4", "SUBMIT_QUESTION_CATEGORY_5", "SUBMIT_QUESTION_CATEGORY_6", "SUBMIT_QUESTION_CATEGORY_7"};
+constexpr std::array rowKeys{"SELECT_A_CATEGORY",          "SUBMIT_QUESTION_CATEGORY_1",
+                             "SUBMIT_QUESTION_CATEGORY_2", "SUBMIT_QUESTION_CATEGORY_3",
+                             "SUBMIT_QUESTION_CATEGORY_4", "SUBMIT_QUESTION_CATEGORY_5",
+                             "SUBMIT_QUESTION_CATEGORY_6", "SUBMIT_QUESTION_CATEGORY_7"};
 
 } // namespace
 
-QuestionCategoryScreen::QuestionCategoryScreen(Stage& stage, Game& game) : Screen(stage, game, screens::submit_question, Placement::BesideMenu)
+QuestionCategoryScreen::QuestionCategoryScreen(Stage& stage, Game& game)
+    : Screen(stage, game, screens::submit_question, Placement::BesideMenu)
 {
     addBackground(backdrops::other);
     list_ = add<TableView>(getFrame("list"), [this](Group& row, std::size_t index) { fillRow(row, index); });
@@ -47,7 +50,8 @@ void QuestionCategoryScreen::choose(std::size_t index)
         return;
     previousRowTapped_ = index;
     list_->reload();
-    game.screens.gotoScene(screens::write_question, game.screens.forward(), {.category = text(rowKeys[index])});
+    game.screens.gotoScene(screens::write_question, game.screens.forward(),
+                           {.category = text(rowKeys[index])});
 }
 
 void QuestionCategoryScreen::willShow()

@@ -6,7 +6,7 @@
 namespace kelvaro {
 class Button;
 class TextField;
-}
+} // namespace kelvaro
 
 namespace kelvaro::account {
 

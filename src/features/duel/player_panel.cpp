@@ -1,18 +1,11 @@
 #include "features/duel/player_panel.h"
 
-#include "rules/outside_values.h"
-#include "rules/text.h"
 #include "ui/avatar/round_avatar.h"
 #include "ui/game.h"
+#include "ui/kit/flags.h"
 #include "ui/kit/label.h"
 
 namespace kelvaro::duel {
-
-PicturePtr flagOf(const Game& game, std::string_view country)
-{
-    const File flag{"images/flags/" + fileNameFor(lowerAscii(country)) + ".png"};
-    return game.device.files.exists(flag) ? game.stage.picture(flag) : nullptr;
-}
 
 PlayerPanel::PlayerPanel(Stage& stage, Game& game, const LayoutFrame& frame, Seat seat, const Contestant& who)
     : Group(stage, frame.position()), game_(game), frame_(frame), seat_(seat),

@@ -27,9 +27,6 @@ struct Contestant {
     std::string country;
 };
 
-/// Null for a country without a flag.
-PicturePtr flagOf(const Game& game, std::string_view country);
-
 class PlayerPanel : public Group {
 public:
     PlayerPanel(Stage& stage, Game& game, const LayoutFrame& frame, Seat seat, const Contestant& who);

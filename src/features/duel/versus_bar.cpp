@@ -3,6 +3,7 @@
 #include "ui/avatar/round_avatar.h"
 #include "ui/game.h"
 #include "ui/kit/custom_text.h"
+#include "ui/kit/flags.h"
 #include "ui/kit/label.h"
 
 #include <algorithm>

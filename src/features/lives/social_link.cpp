@@ -9,6 +9,7 @@ namespace {
 
 constexpr int forbidden = 403;
 constexpr Millis channelPoll = 50ms;
+constexpr Millis channelPatience = 30s;
 
 /// One run of the flow, kept alive by whichever callback it is waiting for.
 class LinkAttempt : public std::enable_shared_from_this<LinkAttempt> {
@@ -40,7 +41,7 @@ private:
         if (link_.overlay == SocialLink::Overlay::FromRequest)
             game_.waitScreen.appear();
         if (link_.afterReconnection && !game_.PHManager.isConnected())
-            waitForChannel();
+            waitForChannel(game_.clock.running() + channelPatience);
         else
             send();
     }
@@ -55,15 +56,18 @@ private:
     }
 
     // Polled, because nothing announces the end of the owner, which must lower the overlay too.
-    void waitForChannel()
+    void waitForChannel(Millis deadline)
     {
         if (owner_.expired())
             finish({});
         else if (game_.PHManager.isConnected())
             game_.lifetime.after(link_.afterReconnection.value_or(0ms),
                                  [self = shared_from_this()] { self->send(); });
+        else if (game_.clock.running() >= deadline)
+            finish(link_.onFailed);
         else
-            game_.lifetime.after(channelPoll, [self = shared_from_this()] { self->waitForChannel(); });
+            game_.lifetime.after(channelPoll,
+                                 [self = shared_from_this(), deadline] { self->waitForChannel(deadline); });
     }
 
     void send()

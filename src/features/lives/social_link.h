@@ -29,7 +29,7 @@ struct SocialLink {
     Overlay overlay = Overlay::FromLogin;
     Failures failures = Failures::Alert;
     /// When set and the presence channel is down, the request leaves this long after it is up again. If the
-    /// owner ends before the channel is up, nothing is sent.
+    /// owner ends before the channel is up, nothing is sent; after 30 s without it the link fails.
     std::optional<Millis> afterReconnection;
     /// The stored profile now carries the social id.
     Callback onLinked;

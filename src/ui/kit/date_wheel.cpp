@@ -7,6 +7,8 @@
 #include "ui/kit/palette.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 
 namespace kelvaro {
 namespace {

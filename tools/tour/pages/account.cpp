@@ -1,0 +1,40 @@
+// The account screen and all that it leads to, with the side menu on tablets.
+#include "tour/tour.h"
+
+namespace kelvaro::rig {
+namespace {
+
+Player& open(Player& player, ScreenName screen)
+{
+    return player.run([screen](Game& game) { game.screens.gotoScene(screen); }).expectScreen(screen);
+}
+
+const TourPage account("account", [](Tour& tour) {
+    Player& player = tour.world.signedIn();
+    player.wait(1s).tap(player.game().deviceClass.IS_IPAD ? "MY_ACCOUNT" : "EDIT_PROFILE_SMALL");
+    tour.shot(player, "account");
+    tour.shot(player.tap("RESET_ACCOUNT"), "reset");
+    tour.shot(player.tap("NO"), "account, scrolled");
+    tour.shot(open(player, screens::submit_question), "categories");
+    player.tap("SUBMIT_QUESTION_CATEGORY_2").expectScreen(screens::write_question);
+    tour.shot(player.type("textBox", "Which capital lies highest above the sea?"), "a question");
+    tour.shot(open(player, screens::he_categories), "help");
+    tour.shot(open(player, screens::about), "about");
+});
+
+const TourPage profile("profile", [](Tour& tour) {
+    Player& player = tour.world.signedIn();
+    tour.shot(open(player, screens::mp_profile), "profile");
+    tour.shot(player.tap("female").tap("bt_birth"), "birth date");
+    tour.shot(player.tap("bt_hideList").wait(1s).type("CHANGE_YOUR_PASSWORD", "compass"), "new password");
+    tour.shot(player.submit().wait(1s).tap("bt_countries"), "countries");
+    tour.shot(player.type("Search...", "fr"), "search");
+    player.tap("BACK").expectScreen(screens::mp_profile);
+    tour.shot(player.tap("btn_avatar"), "avatar editor");
+    player.tap("images/avatar/ui/hairstyle_icn.png");
+    tour.shot(player.tap("images/avatar/ui/locked_icn@2x.png"), "a locked look");
+    tour.shot(player.tap("BACK"), "unsaved look");
+});
+
+} // namespace
+} // namespace kelvaro::rig
