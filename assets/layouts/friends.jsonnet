@@ -28,7 +28,7 @@ function(d)
     // A row's origin is its centre.
     friend_list: {
       title: { x: left, w: listWidth - 2 * inset, font: d.pick(14, 22) },
-      avatar: face,
+      avatar: face { w: d.t(40), h: d.t(40) },
       border: face { facebook: { x: face.x + d.t(15), y: d.t(14), w: d.t(16), h: d.t(16) } },
       username: { x: textLeft, y: d.t(-8), w: challenge.x - challenge.w / 2 - textLeft - d.t(6), font: d.font.body },
       state: self.username { y: d.t(11), font: d.font.small },

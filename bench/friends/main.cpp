@@ -7,7 +7,7 @@ namespace kelvaro::bench {
 namespace {
 
 constexpr int friendCount = 200;
-constexpr int flings = 12;
+constexpr int flings = 20;
 constexpr int framesPerSwipe = 8;
 constexpr int framesPerCoast = 60;
 
@@ -46,10 +46,14 @@ int measure()
         }));
     };
     for (int fling = 0; fling < flings; ++fling) {
-        Point finger{100, 480};
+        // Down into rows whose faces are drawn at each rest, then back over those that have been.
+        const double stride = fling < flings / 2 ? -30 : 30;
+        world.wait(1s);
+        window.show();
+        Point finger{100, 300 - stride * framesPerSwipe / 2};
         game.stage.touch(Touch::Phase::Began, finger);
         for (int step = 0; step < framesPerSwipe; ++step) {
-            finger.y -= 30;
+            finger.y += stride;
             game.stage.touch(Touch::Phase::Moved, finger);
             frame();
         }

@@ -1,6 +1,7 @@
 #include "features/friends/friend_list.h"
 #include "rig/world/sight.h"
 #include "rig/world/world.h"
+#include "ui/avatar/round_avatar.h"
 #include "ui/screen/hooks.h"
 #include "ui/screen/navigation_bar.h"
 
@@ -178,6 +179,26 @@ TEST_F(FriendsScreen, SocialFriendsComeAndGoWithTheSyncAndCannotBeTicked)
 
     ada.run([&](Game&) { screen->handleUpdateEvent({social}, {}); });
     EXPECT_EQ(listed(ada), (Words{"-", "alice_a"}));
+}
+
+TEST_F(FriendsScreen, ALongListLoadsOnlyTheFacesThatComeNear)
+{
+    FriendMap crowd;
+    for (UserId id = 100; id < 160; ++id)
+        crowd[id] = {.id = id, .username = "pal_" + std::to_string(id), .avatar = ada.profile().avatar};
+    ada.game().store.setObjectForKey(keys::friends, crowd);
+    const auto hasFace = [&](const char* name) {
+        return std::ranges::any_of(ada.find(name).parent()->children(), [](const DisplayObject* part) {
+            const auto* face = dynamic_cast<const RoundAvatar*>(part);
+            return face != nullptr && !face->file().name.empty();
+        });
+    };
+    open();
+    ada.wait(1s);
+    EXPECT_TRUE(hasFace("pal_100"));
+    EXPECT_FALSE(hasFace("pal_159"));
+    ada.tap("EDIT_FRIENDS_BUTTON").tap("checkbox", "pal_159").wait(1s);
+    EXPECT_TRUE(hasFace("pal_159"));
 }
 
 } // namespace

@@ -128,6 +128,20 @@ TEST_F(Kit, ARainbowLineIsAlignedAsAWholeWithOverlappingPieces)
     EXPECT_EQ(pieces.at(2)->style.color, palette::red);
 }
 
+TEST_F(Kit, AVeryTallSliceImageIsDrawnShortAndShowsOnlyItsRealEnds)
+{
+    Image& panel = sliceImage::newImage(screen(), "images/home3/rectangle_black.png", {{290, 187}, {10, 10, 280, 177}}, {160, 0, 300, 10000});
+    const auto drawnFrom = [&](double top) {
+        panel.y = top + panel.height / 2;
+        DisplayList list;
+        panel.render({.list = list, .clip = {0, 0, 320, 500}});
+        return list.at(0).transform.map(list.at(0).area);
+    };
+    EXPECT_EQ(drawnFrom(40), (Rect{10, 40, 310, 560}));
+    EXPECT_EQ(drawnFrom(-5000), (Rect{10, -10, 310, 510}));
+    EXPECT_EQ(drawnFrom(-9600), (Rect{10, -120, 310, 400}));
+}
+
 TEST_F(Kit, AShadowTextKeepsItsAnchorWhenUpdated)
 {
     auto& text = screen().add<ShadowText>("9", Point{100, 50},

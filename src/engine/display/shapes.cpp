@@ -3,7 +3,26 @@
 #include "engine/display/graphics.h"
 #include "engine/display/stage.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelvaro {
+namespace {
+
+/// The panel behind a long list would make a huge picture. Most of its stretched middle is left out, by an amount
+/// that does not change while it scrolls, so that one picture serves throughout.
+Rect shortenedToView(Rect area, const Insets& borders, const Canvas& canvas)
+{
+    const Rect view = canvas.transform.inverted().map(canvas.clip);
+    const double needed = std::ceil(view.height()) + borders.top + borders.bottom;
+    if (area.height() > 2 * needed) {
+        area.top = std::clamp(view.top - borders.top, area.top, area.bottom - needed);
+        area.bottom = area.top + needed;
+    }
+    return area;
+}
+
+} // namespace
 
 Image::Image(Stage& stage, const File& file, const Box& box) : Image(stage, stage.picture(file), box)
 {
@@ -33,8 +52,10 @@ void Image::slice(Size sourceSize, const Rect& cuts)
 
 void Image::paint(const Canvas& canvas) const
 {
-    if (picture)
-        canvas.draw(draw::Image{picture, source, sourceBorders_, borders_, tint}, localBounds());
+    if (!picture)
+        return;
+    const Rect area = borders_ == Insets{} ? localBounds() : shortenedToView(localBounds(), borders_, canvas);
+    canvas.draw(draw::Image{picture, source, sourceBorders_, borders_, tint}, area);
 }
 
 Rectangle::Rectangle(Stage& stage, const Box& box, Color fill, double radius)

@@ -209,6 +209,8 @@ void ScrollView::setOffset(double offset)
 {
     (options_.axis == Axis::Horizontal ? content_.x : content_.y) = offset;
     onScrolled();
+    if (onMoved)
+        onMoved();
 }
 
 double ScrollView::withinEnds(double offset) const

@@ -36,6 +36,8 @@ public:
     /// Sees each phase after the view has acted on it, so that a scrollTo here replaces the momentum. Moved
     /// comes only once the touch is a drag; Cancelled also comes when another view takes the touch.
     std::function<void(const Touch&)> onScrollTouch;
+    /// The offset has been set, by whatever means.
+    Callback onMoved;
     /// When set, it gets the mouse wheel's turns (negative onwards) in place of the view.
     std::function<void(double distance)> onWheel;
     /// A locked view follows neither finger nor wheel; scrollTo still moves it.

@@ -113,9 +113,6 @@ void ChallengeQueue::handleSignOut()
 {
     pending_.abandon();
     killInvit(Farewell::Silent);
-    closePopup();
-    if (auto* popup = game_.popups.find<RematchReceived>())
-        popup->hide();
 }
 
 void ChallengeQueue::acceptFromNotification(const ChallengeRequest& request)

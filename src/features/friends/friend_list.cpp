@@ -12,6 +12,7 @@ namespace {
 
 constexpr Millis turnTime = 200ms;
 constexpr Millis fadeInTime = 100ms;
+constexpr double rowsLoadedAhead = 12;
 
 bool comesBefore(const FriendRecord& one, const FriendRecord& other)
 {
@@ -104,6 +105,7 @@ void FriendList::insertRow(const FriendRecord& player)
     row.alpha = 0;
     row.animate({.time = fadeInTime, .alpha = 1});
     arrange(slideTime);
+    options_.grow_callback();
 }
 
 void FriendList::removeRow(UserId friendId)
@@ -115,6 +117,7 @@ void FriendList::removeRow(UserId friendId)
     std::erase(rows_, row);
     row->removeSelf();
     arrange(slideTime);
+    options_.grow_callback();
     if (wasTicked)
         options_.check_callback();
 }
@@ -151,9 +154,19 @@ void FriendList::arrange(Millis time)
     }
     myEmpty_.isVisible = rows_.empty();
 
-    const double wanted = infosGrp_.y + row_h_ * static_cast<double>(std::max<std::size_t>(rows_.size(), 1));
-    if (std::exchange(height, wanted) != wanted && time > 0ms)
-        options_.grow_callback();
+    height = infosGrp_.y + row_h_ * static_cast<double>(std::max<std::size_t>(rows_.size(), 1));
+}
+
+void FriendList::loadFacesNear(double top, double bottom)
+{
+    const double reach = rowsLoadedAhead * row_h_;
+    for (FriendRow* row : rows_) {
+        const double centre = y + infosGrp_.y + row->y;
+        if (centre > top - reach && centre < bottom + reach)
+            row->loadFace();
+        else
+            row->giveUpFace();
+    }
 }
 
 void FriendList::switchMode(ListMode mode)

@@ -17,7 +17,7 @@ public:
         LayoutFrame frame;
         std::string title;
         std::string empty;
-        /// An event has changed `height`.
+        /// An event has added or removed a row, and so perhaps changed `height`.
         Callback grow_callback;
         std::function<void(const FriendRecord&)> challenge_callback;
         /// A row has been ticked or unticked, or a ticked one has gone.
@@ -41,6 +41,9 @@ public:
     void update(Event event);
     /// What the friend's row will show once the events that wait have been applied; nothing without a row.
     std::optional<PresenceState> comingStateOf(UserId friendId) const;
+
+    /// Loads the faces in and around that stretch of the list's parent. Call it again when anything has moved.
+    void loadFacesNear(double top, double bottom);
 
     void switchMode(ListMode mode);
     std::vector<FriendRecord> getCheckedFriends() const;

@@ -3,6 +3,7 @@
 #include "ui/avatar/round_avatar.h"
 #include "ui/game.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/palette.h"
 
 namespace kelvaro::friends {
 
@@ -49,8 +50,7 @@ std::string presenceText(const Localizable& texts, PresenceState state)
 
 FriendRow::FriendRow(Stage& stage, Game& game, FriendRecord player, ListMode mode, const Actions& actions)
     : Group(stage), game_(game), player_(std::move(player)), mode_(mode),
-      avatar_(add<RoundAvatar>(game.avatars, frameOf(game, "avatar"), player_.avatar,
-                               RoundAvatarOptions{.ring = PresenceLook::asFound(player_.state).ring})),
+      border_(add<Image>(PresenceLook::asFound(player_.state).ring, frameOf(game, "border"))),
       username_(
           add<Label>(player_.username, frameOf(game, "username"), LabelStyle{.align = TextAlign::Left})),
       lb_state_(add<Label>("", frameOf(game, "state"), LabelStyle{.align = TextAlign::Left})),
@@ -60,6 +60,8 @@ FriendRow::FriendRow(Stage& stage, Game& game, FriendRecord player, ListMode mod
           [this, onChallenge = actions.onChallenge] { onChallenge(player_); })),
       separator_(add<Image>("images/home3/separator.png", frameOf(game, "separator")))
 {
+    const LayoutFrame face = frameOf(game, "avatar");
+    add<Rectangle>(face, palette::panel, face.w / 2).toBack();
     if (player_.facebookId)
         add<Image>("images/home_friends/icn_fb_friend.png", frameOf(game, "border").sub("facebook"));
     else
@@ -80,6 +82,21 @@ void FriendRow::addTickBox(const Callback& onTicked)
     tick_->isVisible = false;
 }
 
+void FriendRow::loadFace()
+{
+    if (face_)
+        return;
+    face_ = add<RoundAvatar>(game_.avatars, frameOf(game_, "avatar"), player_.avatar, RoundAvatarOptions{.ring = rings::none});
+    constexpr std::size_t overTheEmptyDisc = 1;
+    insert(*face_, overTheEmptyDisc);
+}
+
+void FriendRow::giveUpFace()
+{
+    if (face_ && face_->file().name.empty())
+        face_.remove();
+}
+
 void FriendRow::changeState(PresenceState state)
 {
     if (std::exchange(player_.state, state) != state)
@@ -88,7 +105,7 @@ void FriendRow::changeState(PresenceState state)
 
 void FriendRow::showPresence(const PresenceLook& look)
 {
-    avatar_.ring()->setFile(look.ring);
+    border_.setFile(look.ring);
     lb_state_.isVisible = player_.isOnline();
     lb_state_.style.color = look.label;
     if (player_.isOnline())

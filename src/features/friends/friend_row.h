@@ -33,6 +33,9 @@ public:
     void changeState(PresenceState state);
     /// Leaving `remove` clears the tick.
     void switchMode(ListMode mode);
+    /// The face is loaded only once the row is near the view, and given up if the row moves away first.
+    void loadFace();
+    void giveUpFace();
     void showSeparator(bool shown) { separator_.isVisible = shown; }
 
 private:
@@ -44,11 +47,12 @@ private:
     Game& game_;
     FriendRecord player_;
     ListMode mode_;
-    RoundAvatar& avatar_;
+    Image& border_;
     Label& username_;
     Label& lb_state_;
     Button& button_;
     DisplayObject& separator_;
+    Ref<RoundAvatar> face_;
     /// A friend from the social network has none: only that network removes them.
     Ref<Button> checkbox_;
     Ref<DisplayObject> tick_;

@@ -56,6 +56,10 @@ FriendsScreen::FriendsScreen(Stage& stage, Game& game)
 {
     addBackground(backdrops::home3).toBack();
     addTopBarButtons();
+    sv_.onMoved = [this] {
+        loadFaces();
+        this->game.avatars.postponeDrawing();
+    };
 }
 
 ScrollView& FriendsScreen::addScrollView()
@@ -151,6 +155,13 @@ void FriendsScreen::arrange(Millis time)
     offlineList_.animate({.time = time, .y = seam});
     panel_.growTo(bottom - panel_.y, time);
     sv_.setScrollSize(bottom);
+    loadFaces();
+}
+
+void FriendsScreen::loadFaces()
+{
+    for (FriendList* list : {&onlineList_, &offlineList_})
+        list->loadFacesNear(-sv_.offset(), sv_.height - sv_.offset());
 }
 
 void FriendsScreen::placeFriend(FriendRecord record)

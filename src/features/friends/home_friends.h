@@ -30,6 +30,7 @@ private:
 
     void fillLists();
     void arrange(Millis time);
+    void loadFaces();
     /// Puts the friend into the list that their state belongs in, and takes them out of the other.
     void placeFriend(FriendRecord record);
     void followPresence(UserId friendId);

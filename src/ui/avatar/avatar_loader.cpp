@@ -53,6 +53,12 @@ void AvatarLoader::GET_AVATAR(Scope& owner, const std::string& avatar, Keep keep
         drawing_ = scope_.eachFrame([this] { drawNext(); });
 }
 
+void AvatarLoader::postponeDrawing()
+{
+    for (Order& order : orders_)
+        order.due = services_.clock.running() + drawingDelay;
+}
+
 void AvatarLoader::deleteKeptDrawing(const std::string& avatar)
 {
     if (const auto look = AvatarModel::getListFromCode(avatar))

@@ -35,6 +35,9 @@ public:
     /// nothing is delivered and no file is made.
     void GET_AVATAR(Scope& owner, const std::string& avatar, Keep keep, Listener listener);
 
+    /// Draws nothing for a moment. A drawing takes longer than a frame, so a list calls this as it scrolls.
+    void postponeDrawing();
+
     /// Deletes the kept drawing of that avatar, if it is a code.
     void deleteKeptDrawing(const std::string& avatar);
     /// Deletes the kept profile picture, so that the next one is fetched anew.

@@ -68,7 +68,7 @@ public:
     /// The server has cancelled a challenge: its popup closes, and a held invitation is dropped.
     virtual void handleRequestCancelled() = 0;
     virtual void handleAppSuspend() = 0;
-    /// Forgets everything and closes any invitation, without telling the server.
+    /// Forgets everything, without telling the server.
     virtual void handleSignOut() = 0;
     /// Accepts a challenge that came as a notification, by challenging back.
     virtual void acceptFromNotification(const ChallengeRequest& request) = 0;
