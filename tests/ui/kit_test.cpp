@@ -130,7 +130,8 @@ TEST_F(Kit, ARainbowLineIsAlignedAsAWholeWithOverlappingPieces)
 
 TEST_F(Kit, AVeryTallSliceImageIsDrawnShortAndShowsOnlyItsRealEnds)
 {
-    Image& panel = sliceImage::newImage(screen(), "images/home3/rectangle_black.png", {{290, 187}, {10, 10, 280, 177}}, {160, 0, 300, 10000});
+    Image& panel = sliceImage::newImage(screen(), "images/home3/rectangle_black.png",
+                                        {{290, 187}, {10, 10, 280, 177}}, {160, 0, 300, 10000});
     const auto drawnFrom = [&](double top) {
         panel.y = top + panel.height / 2;
         DisplayList list;

@@ -9,8 +9,8 @@
 namespace kelvaro {
 namespace {
 
-/// The panel behind a long list would make a huge picture. Most of its stretched middle is left out, by an amount
-/// that does not change while it scrolls, so that one picture serves throughout.
+/// The panel behind a long list would make a huge picture. Most of its stretched middle is left out, by an
+/// amount that does not change while it scrolls, so that one picture serves throughout.
 Rect shortenedToView(Rect area, const Insets& borders, const Canvas& canvas)
 {
     const Rect view = canvas.transform.inverted().map(canvas.clip);

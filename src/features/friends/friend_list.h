@@ -42,7 +42,8 @@ public:
     /// What the friend's row will show once the events that wait have been applied; nothing without a row.
     std::optional<PresenceState> comingStateOf(UserId friendId) const;
 
-    /// Loads the faces in and around that stretch of the list's parent. Call it again when anything has moved.
+    /// Loads the faces in and around that stretch of the list's parent. Call it again when anything has
+    /// moved.
     void loadFacesNear(double top, double bottom);
 
     void switchMode(ListMode mode);

@@ -86,7 +86,8 @@ void FriendRow::loadFace()
 {
     if (face_)
         return;
-    face_ = add<RoundAvatar>(game_.avatars, frameOf(game_, "avatar"), player_.avatar, RoundAvatarOptions{.ring = rings::none});
+    face_ = add<RoundAvatar>(game_.avatars, frameOf(game_, "avatar"), player_.avatar,
+                             RoundAvatarOptions{.ring = rings::none});
     constexpr std::size_t overTheEmptyDisc = 1;
     insert(*face_, overTheEmptyDisc);
 }

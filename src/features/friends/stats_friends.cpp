@@ -95,7 +95,8 @@ void HeadToHeadScreen::createRow(Group& row, const Entry& entry) const
     const LayoutFrame frames = game.layout.section("friend_list");
     const FriendStatsEntry& record = entry.record;
     row.add<RoundAvatar>(game.avatars, frames.sub("avatar"), record.avatar,
-                         RoundAvatarOptions{.ring = "images/home3/photo_frame_white.png", .ringDiameter = frames.sub("border").w});
+                         RoundAvatarOptions{.ring = "images/home3/photo_frame_white.png",
+                                            .ringDiameter = frames.sub("border").w});
     row.add<Label>(entry.username, frames.sub("username"), LabelStyle{.align = TextAlign::Left});
     row.add<HeadToHeadBar>(getFrame("rate_bar"), record);
     row.add<Label>(slashed({std::to_string(record.w), std::to_string(record.d), std::to_string(record.l)}),
