@@ -15,7 +15,8 @@ TEST(AddFriends, LinkingTheAccountLeadsToThePickerWhichInvitesThoseLeftTicked)
                             {SocialPlugin::Answer::Outcome::Done,
                              R"({"data":[{"id":"s1","name":"Ines"},{"id":"s2","name":"Omar"}]})"});
     ada.tap("FRIENDS_MODE").tap(addIcon).tap("BT_CONNECTION_FACEBOOK");
-    ada.waitUntil("the cancelled login is reported", [&] { return !ada.phone.native.alerts.empty(); });
+    // Nobody logs in the first time.
+    ada.wait(1s).expect("ADD_FRIENDS_NO_FB_TITLE");
 
     ada.phone.social.name = "Camille";
     ada.tap("BT_CONNECTION_FACEBOOK").expect("PICK_FB_FRIENDS_TITLE").expect("2/2").tap("Ines").tap("SEND");
