@@ -21,7 +21,8 @@ function(d)
 
   local strips = d.h - t(52 + 80 + 52);
   local strip(top, h) = { x: d.cx, y: strips + t(top) + t(h) / 2, w: d.width, h: t(h) };
-  local preview = { x: d.cx, y: (d.topBar + strips) / 2, zoom: d.pick(1 + (d.h - 480) / 600, 1.35) };
+  // Only a zoom in whole per cent is drawn from the cache without resampling.
+  local preview = { x: d.cx, y: (d.topBar + strips) / 2, zoom: d.pick(1 + std.floor((d.h - 480) / 6) / 100, 1.35) };
   local corner = t(96) * preview.zoom;
   {
     'scripts.scenes.options.my_profile.mp_profile': {
