@@ -51,7 +51,7 @@ TEST_F(Results, TheScoresCountUpThenTheBarMovesAndOnlyThenNextWorks)
     EXPECT_FALSE(player.sees("96") || player.sees("DEUCE"));
     player.tapAt(player.find("NEXT").stageBounds().centre());
 
-    player.expect("DEUCE").expect("96").expect("80").expect("5").expect("Games to go: 7");
+    player.expect("DEUCE").expect("96").expect("80").expect("5").expect("Duels to go: 7");
     EXPECT_EQ(player.phone.audio.count("Victory"), 1U);
     EXPECT_FALSE(player.sees("SHARE_FACEBOOK"));
     player.tap("NEXT");

@@ -27,7 +27,7 @@ TEST(Statistics, PagesShowTheServersFiguresAndAreFetchedOnce)
     playDuel(ada.tap("START_A_NEW_GAME")).tap("NEXT").tap("RATE_LATER");
     fillLadder(world, ada, 3);
 
-    openStats(ada).expect("Games played: 1").expect("100%").expect("140");
+    openStats(ada).expect("Duels played: 1").expect("100%").expect("140");
     EXPECT_THAT(ringShares(ada), testing::ElementsAre(1));
     EXPECT_EQ(ada.phone.network.count("GET", "/ladder"), 0);
 
