@@ -41,5 +41,22 @@ const TourPage categories("questions", [](Tour& tour) {
     }
 });
 
+const TourPage longNames("long-names", [](Tour& tour) {
+    const auto ask = [&](Category category, const std::string& country, const Answers& answers) {
+        Player& player = tour.world.returning("WWWWWWWWWWWWW" + country);
+        player.build();
+        GameCreated duel = sampleDuel(player, category);
+        duel.data.front().question = country;
+        duel.data.front().answers = answers;
+        tour.shot(waitForButtons(openDuel(player, duel)), country);
+        player.kill();
+    };
+    const Answers cities{
+        {"bn-bandar-seri-begawan", "vn-ho-chi-minh-city", "gt-quetzaltenango", "de-frankfurt"}};
+    ask(Category::capitals, "cf", cities);
+    ask(Category::inversedFlags, "vc", {{"vc", "cd", "cf", "ae"}});
+    ask(Category::flags, "cd", {{"cd", "cf", "vc", "ae"}});
+});
+
 } // namespace
 } // namespace kelvaro::rig
