@@ -83,9 +83,9 @@ TEST_F(Board, EachCategoryAsksInItsOwnWay)
     ask(Category::localization, "us", countries);
     player.expect("data/filled_countries/US.png").expectGone("data/flags/US.png");
     ask(Category::capitals, "fr", {{"fr-paris", "fr-lyon", "fr-nice", "fr-marseille"}});
-    player.expect("FRANCE\nWhat is the capital?").expect("Paris").expectGone("Canada");
+    player.expect("FRANCE\n\nWhat is the capital?").expect("Paris").expectGone("Canada");
     ask(Category::inversedFlags, "us", countries);
-    player.expect("UNITED STATES\nWhich is the right flag?").expect("data/flags/CA.png").expectGone("Paris");
+    player.expect("UNITED STATES\n\nWhich is the right flag?").expect("data/flags/CA.png").expectGone("Paris");
 }
 
 TEST_F(Board, OnlyPhotosOfPeopleSpellTheirQuestionOutAndOnlyPhotosTakeTips)
