@@ -85,7 +85,9 @@ TEST_F(Board, EachCategoryAsksInItsOwnWay)
     ask(Category::capitals, "fr", {{"fr-paris", "fr-lyon", "fr-nice", "fr-marseille"}});
     player.expect("FRANCE\n\nWhat is the capital?").expect("Paris").expectGone("Canada");
     ask(Category::inversedFlags, "us", countries);
-    player.expect("UNITED STATES\n\nWhich is the right flag?").expect("data/flags/CA.png").expectGone("Paris");
+    player.expect("UNITED STATES\n\nWhich is the right flag?")
+        .expect("data/flags/CA.png")
+        .expectGone("Paris");
 }
 
 TEST_F(Board, OnlyPhotosOfPeopleSpellTheirQuestionOutAndOnlyPhotosTakeTips)
