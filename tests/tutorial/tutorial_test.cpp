@@ -93,5 +93,21 @@ TEST(Tutorial, FlicksTurnThePagesWhichPointOutTheirMarkAndKeepTheFinalButton)
     player.tap("TUTO_STEP_3_BUTTON").expectScreen(screens::co_connection);
 }
 
+TEST(Tutorial, AReplayStartsAfreshEachTimeAndLeadsBackToTheAccount)
+{
+    for (const auto& [device, entry] :
+         {std::pair{"iphone-tall", "EDIT_PROFILE_SMALL"}, {"ipad", "MY_ACCOUNT"}}) {
+        SCOPED_TRACE(device);
+        World world({.device = {.device = device}});
+        Player& player = world.signedIn().tap(entry);
+        for (int replay = 0; replay < 2; ++replay) {
+            winTheDuel(player.expectScreen(screens::ma_account).tap("TUTORIAL_AGAIN"));
+            EXPECT_EQ(player.find("overlay").stageBounds().left, 0);
+            readToTheEnd(player).tap("TUTO_STEP_3_EXIT");
+        }
+        player.expectScreen(screens::ma_account).tap("FRIENDS_MODE").expectScreen(screens::home_friends);
+    }
+}
+
 } // namespace
 } // namespace kelvaro::rig
