@@ -17,6 +17,7 @@ ScrollView& addPageScroller(Group& parent, SwipePager& pager, const LayoutFrame&
     auto& view = parent.add<ScrollView>(
         frame, ScrollOptions{.anchor = anchors::topLeft, .marginAfter = frame["padding"]});
     pager.takeSwipesFrom(view);
+    view.onMoved = pager.onMoved;
     return view;
 }
 

@@ -17,7 +17,8 @@ namespace kelvaro::stats {
 /// A frame of the statistics screen's section.
 LayoutFrame pageFrame(const Game& game, std::string_view name);
 
-/// A vertical scroll view from its top left corner, whose sideways swipes turn the pages.
+/// A vertical scroll view from its top left corner, whose sideways swipes turn the pages. It shares the
+/// pager's onMoved.
 ScrollView& addPageScroller(Group& parent, SwipePager& pager, const LayoutFrame& frame);
 
 void addSeparator(Group& parent, const LayoutFrame& frame, double y);

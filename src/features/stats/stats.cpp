@@ -15,6 +15,7 @@ StatsScreen::StatsScreen(Stage& stage, Game& game)
 {
     addBackground(backdrops::home3);
     scrollView_ = add<SwipePager>(getFrame("scroll_view"), PageCount);
+    scrollView_->onMoved = [&game] { game.avatars.postponeDrawing(); };
 
     TopBar& bar = addTopBar(text("STATS"));
     if (!game.deviceClass.IS_IPAD)
