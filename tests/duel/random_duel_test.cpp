@@ -268,6 +268,21 @@ TEST_F(RandomDuel, ADeadChannelEndsTheDuelAndLeavesTheBooksToTheServer)
     EXPECT_EQ(booksOf(ada.profile()), booksOf(world.server.profileOf(ada.name)));
 }
 
+TEST(ComputerDuel, AnErrorEndsItUnderItsOwnAlertAndBooksNothing)
+{
+    using enum DuelHooks::EndReason;
+    for (const auto& [reason, message] : {std::pair{unknown_error, "AV_DESCRIPTION_UNKNOWN_ERROR"},
+                                          {error_404, "AV_DESCRIPTION_404_ERROR"},
+                                          {error, "AV_DESCRIPTION_ERROR"}}) {
+        World world;
+        Player& player = world.signedIn();
+        waitForButtons(playRounds(openDuel(player, sampleDuel(player, Category::flags)), rightAfter()));
+        player.run([why = reason](Game& game) { game.screens.currentAs<DuelHooks>()->gameFinished(why); });
+        player.expectScreen(screens::home2).expectAlert(message);
+        EXPECT_EQ(player.profile().statistics.nbGames, 0);
+    }
+}
+
 TEST_F(RandomDuel, AChannelThatFallsSilentEndsTheDuelToo)
 {
     startDuel(ada, ben);
@@ -311,6 +326,15 @@ TEST_F(RandomDuel, TheBooksOverwriteAProfileOfMidDuelButForItsDivisionLock)
     EXPECT_EQ(ada.profile().nbLives, 0);
     EXPECT_EQ(ada.profile().nbHelpNeeded, 1);
     EXPECT_EQ(NSUserDefault(ada.phone.files).valueForKey(keys::profil).statistics.nbGames, 1);
+}
+
+TEST_F(RandomDuel, TheCountdownToTheNextLifeRunsOnThroughTheRounds)
+{
+    startDuel(ada, ben);
+    ada.wait(1s);
+    ada.profile().nbLives = 1;
+    ada.profile().nextLifeIn = 10min;
+    EXPECT_EQ(ada.wait(5s).profile().nextLifeIn, 10min - 5s);
 }
 
 TEST(DuelAdvert, ComesBeforeTheResultsUnlessMovedOrSpared)

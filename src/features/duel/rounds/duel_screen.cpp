@@ -65,11 +65,6 @@ void DuelScreen::willShow()
     engine_.start();
 }
 
-void DuelScreen::didShow()
-{
-    game.screens.removeHidden();
-}
-
 void DuelScreen::willHide()
 {
     abandon();

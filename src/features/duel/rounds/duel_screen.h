@@ -49,7 +49,6 @@ protected:
     Scope& playing() { return playing_; }
 
     void willShow() override;
-    void didShow() override;
     void willHide() override;
     void didHide() override;
 
