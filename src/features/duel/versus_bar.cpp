@@ -24,6 +24,10 @@ VersusBar::VersusBar(Stage& stage, Game& game, const Contestant& player, const C
 {
     place(frame_);
     add<Image>("images/game/topbar.png", Box{0, 0, width, height});
+    // Added first, because a long country's name runs onto its rim.
+    const LayoutFrame badge = frame_.sub("versus");
+    add<Image>("images/search/versus_small.png", badge);
+    add<Label>(game.texts.string("VS"), badge);
 
     const LayoutFrame rows = details == Details::RecordAndCountry ? frame_ : frame_.sub("two_rows");
     addPlayer(Seat::Player, player, rows["name_y"]);
@@ -42,10 +46,6 @@ VersusBar::VersusBar(Stage& stage, Game& game, const Contestant& player, const C
         flags.opponentText = game.places.GET_FULL_COUNTRY(opponent.country);
     }
     addRow(flags);
-
-    const LayoutFrame badge = frame_.sub("versus");
-    add<Image>("images/search/versus_small.png", badge);
-    add<Label>(game.texts.string("VS"), badge);
 }
 
 void VersusBar::addPlayer(Seat seat, const Contestant& who, double nameY)
