@@ -1,4 +1,5 @@
 #include "rig/world/duel_play.h"
+#include "rules/avatar_model.h"
 #include "rules/events.h"
 #include "tour/tour.h"
 #include "ui/params/duel_result_params.h"
@@ -9,7 +10,10 @@ namespace {
 
 Player& openResults(Player& player, const SeasonOutcome& outcome)
 {
-    const DuelResultParams params{outcome, DuelId(1), 112, 96, "marco_88", player.profile().avatar};
+    Random random(3);
+    const int score = outcome.result == DuelResult::won ? 112 : 74;
+    const DuelResultParams params{outcome, DuelId(1), score, 96, "marco_88", AvatarModel::getRandomAvatar(random).code};
+    player.profile().statistics.nbGamesForSeason = outcome.newSeason() ? 0 : GAMES_IN_SEASON - outcome.gamesStill;
     player.run([](Game& game) { game.screens.gotoScene(screens::home2); }).wait(100ms);
     return player.run([&](Game& game) { game.screens.gotoScene(screens::stats_end_game, {}, params); });
 }
@@ -34,7 +38,7 @@ const TourPage results("results", [](Tour& tour) {
     const Point centre = player.game().stage.centre();
     tour.shot(player.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
 
-    tour.shot(openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 4}), "a life lost",
+    tour.shot(openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 7, .gamesStill = 4}), "a life lost",
               1650ms);
     tour.shot(player, "lost", 1s);
 });
@@ -43,13 +47,14 @@ const TourPage seasonEnds("season-ends", [](Tour& tour) {
     using enum SeasonEnd;
     Player& player = winner(tour);
     const auto show = [&](const char* caption, SeasonEnd end, int division, int next, int points) {
-        openResults(player, {DuelResult::won, division, points, end, LastChance::none, 12, next});
-        tour.shot(player, caption, 2s);
+        const DuelResult result = end == relegation ? DuelResult::lost : DuelResult::won;
+        openResults(player, {result, division, points, end, LastChance::none, 12, next});
+        tour.shot(player, caption, 3s);
         player.run([](Game& game) { game.popups.Current_MO_Ref->handleBackKey(); }).wait(300ms);
     };
     show("promoted", promotion, 5, 4, 15);
     tour.shot(player, "after the promotion");
-    show("relegated", relegation, 9, 10, 0);
+    show("relegated", relegation, 9, 10, 1);
     show("stayed", sameDivision, 3, 3, 12);
     show("trophy", sameDivision, 1, 1, 27);
     show("trophy missed", sameDivision, 1, 1, 25);
