@@ -27,7 +27,16 @@ function(d)
   local answerFlag = flag(std.min(answer.h - lip - d.pick(23, 50), d.pick(60, 114)));
   local questionFlag = flag(d.pick(165, 360));
   local around(size, margin) = { w: size.w + 2 * margin, h: size.h + 2 * margin };
-  local questionText = { w: window.w - d.u(16), h: window.h, fontS: d.pick(26, 50) };
+  local emblem = { x: 0, y: d.u(54) - window.h / 2, w: d.u(200), h: d.u(84) };
+  local textTop = emblem.y + emblem.h / 2;
+  local questionText = {
+    y: (textTop + window.h / 2) / 2,
+    w: window.w - d.u(16),
+    h: window.h / 2 - textTop - d.u(8),
+    fontS: d.pick(25, 50),
+    panel: window { x: 0, y: 0, radius: d.u(6) },
+    emblem: emblem,
+  };
 
   local avatar = { x: d.pick(32, 62), y: bar / 2, w: d.pick(46, 78), h: self.w };
   local caption = { x: d.pick(62, 116), w: d.pick(68, 206) };

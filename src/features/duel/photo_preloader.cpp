@@ -5,15 +5,12 @@
 #include "ui/game.h"
 
 namespace kelvaro::duel {
-namespace {
 
 std::string photoIdFromUrl(std::string_view address)
 {
     const std::string_view name = address.substr(address.rfind('/') + 1);
     return std::string(name.substr(0, name.rfind(".jpg")));
 }
-
-} // namespace
 
 PhotoAddresses photoAddresses(const std::vector<QuestionRecord>& questions, std::optional<Category> category)
 {

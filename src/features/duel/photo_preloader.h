@@ -14,6 +14,9 @@ struct HttpReply;
 
 namespace kelvaro::duel {
 
+/// The name of the photo's file, without its ending.
+std::string photoIdFromUrl(std::string_view address);
+
 /// The addresses of the photos by round, from 0.
 using PhotoAddresses = std::map<std::size_t, std::string>;
 

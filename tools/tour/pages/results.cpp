@@ -12,8 +12,10 @@ Player& openResults(Player& player, const SeasonOutcome& outcome)
 {
     Random random(3);
     const int score = outcome.result == DuelResult::won ? 112 : 74;
-    const DuelResultParams params{outcome, DuelId(1), score, 96, "marco_88", AvatarModel::getRandomAvatar(random).code};
-    player.profile().statistics.nbGamesForSeason = outcome.newSeason() ? 0 : GAMES_IN_SEASON - outcome.gamesStill;
+    const DuelResultParams params{outcome, DuelId(1),  score,
+                                  96,      "marco_88", AvatarModel::getRandomAvatar(random).code};
+    player.profile().statistics.nbGamesForSeason =
+        outcome.newSeason() ? 0 : GAMES_IN_SEASON - outcome.gamesStill;
     player.run([](Game& game) { game.screens.gotoScene(screens::home2); }).wait(100ms);
     return player.run([&](Game& game) { game.screens.gotoScene(screens::stats_end_game, {}, params); });
 }
@@ -38,8 +40,9 @@ const TourPage results("results", [](Tour& tour) {
     const Point centre = player.game().stage.centre();
     tour.shot(player.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
 
-    tour.shot(openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 7, .gamesStill = 4}), "a life lost",
-              1650ms);
+    tour.shot(
+        openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 7, .gamesStill = 4}),
+        "a life lost", 1650ms);
     tour.shot(player, "lost", 1s);
 });
 

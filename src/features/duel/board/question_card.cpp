@@ -1,6 +1,7 @@
 #include "features/duel/board/question_card.h"
 
 #include "features/duel/board/board_frames.h"
+#include "features/duel/photo_preloader.h"
 #include "rules/outside_values.h"
 #include "rules/text.h"
 #include "ui/kit/custom_text.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* frameEffect = "images/game/image_frame_effect.png";
 constexpr Color bandColor = palette::ink.withAlpha(0.7);
+constexpr Color panelColor = palette::quiet.withAlpha(0.5);
 
 Box duelBox(const Game& game)
 {
@@ -32,8 +34,7 @@ Box boxAt(Point centre, Size size)
 bool showsPeople(std::string_view address)
 {
     constexpr std::int64_t lastPeoplePhoto = 500;
-    const std::string_view name = address.substr(address.rfind('/') + 1);
-    const std::optional<std::int64_t> number = parseWholeNumber(name.substr(0, name.rfind(".jpg")));
+    const std::optional<std::int64_t> number = parseWholeNumber(photoIdFromUrl(address));
     return number && *number >= 1 && *number <= lastPeoplePhoto;
 }
 
@@ -59,10 +60,12 @@ void QuestionCard::show(Category category, const std::string& question, PictureP
     case Category::localization: showMap(question); break;
     case Category::photos: showPhoto(question, std::move(photo)); break;
     case Category::capitals:
-        showSentence(game_.texts.string("CAPITAL_QUESTION", {countryName()}), "capital_question");
+        showSentence(game_.texts.string("CAPITAL_QUESTION", {countryName()}), "capital_question",
+                     "images/game/capital_question.png");
         break;
     case Category::inversedFlags:
-        showSentence(game_.texts.string("INVERSED_QUESTION", {countryName()}), "inversed_question");
+        showSentence(game_.texts.string("INVERSED_QUESTION", {countryName()}), "inversed_question",
+                     "images/game/inversed_question.png");
         break;
     case Category::unknown: break;
     }
@@ -119,9 +122,12 @@ void QuestionCard::showPhoto(const std::string& address, PicturePtr photo)
         addBand(Edge::top, game_.texts.string("PHOTO_PEOPLE_INDICATION"));
 }
 
-void QuestionCard::showSentence(const std::string& sentence, std::string_view frameName)
+void QuestionCard::showSentence(const std::string& sentence, std::string_view frameName, const char* emblem)
 {
     const LayoutFrame frame = boardFrame(game_, frameName);
+    const LayoutFrame panel = frame.sub("panel");
+    content_.add<Rectangle>(panel, panelColor, panel["radius"]);
+    content_.add<Image>(emblem, frame.sub("emblem"));
     content_.add<Label>(sentence, frame,
                         LabelStyle{.size = frame["fontS"], .color = palette::ink, .fit = Fit::Block});
 }

@@ -32,7 +32,7 @@ private:
     void showFlag(const std::string& country);
     void showMap(const std::string& country);
     void showPhoto(const std::string& address, PicturePtr photo);
-    void showSentence(const std::string& sentence, std::string_view frameName);
+    void showSentence(const std::string& sentence, std::string_view frameName, const char* emblem);
     void addBand(Edge edge, const std::string& text);
 
     Game& game_;
