@@ -1,10 +1,10 @@
 #include "features/home/duels_block.h"
 
 #include "engine/widgets/button.h"
-#include "rules/outside_values.h"
 #include "rules/text.h"
 #include "ui/avatar/round_avatar.h"
 #include "ui/game.h"
+#include "ui/kit/flags.h"
 #include "ui/kit/palette.h"
 
 #include <algorithm>
@@ -72,9 +72,7 @@ private:
         const std::string country = opponent.country.empty() ? "us" : opponent.country;
         addCutText(opponent.username, frames_.sub("name"), rightEdge, palette::white);
         addCutText(game_.places.GET_FULL_COUNTRY(country), frames_.sub("country"), rightEdge, palette::quiet);
-        const File flag = "images/flags/" + fileNameFor(lowerAscii(country)) + ".png";
-        if (game_.device.files.exists(flag))
-            add<Image>(flag, frames_.sub("flag"));
+        add<Image>(flagOf(game_, country), frames_.sub("flag"));
     }
 
     void addCutText(const std::string& text, LayoutFrame frame, double rightEdge, Color color)
