@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -113,6 +114,21 @@ TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
     WebSocketClient binary(server.port(), presenceName(token), token);
     binary.send("x", WebSocketClient::Opcode::binary);
     EXPECT_EQ(binary.awaitCloseCode(), 1003);
+}
+
+TEST(Shell, ABadFrameDuringTheClosingHandshakeStillTakesThePlayerOffline)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    Duellist ada(server.port(), "ada_lovelace");
+    Duellist ben(server.port(), "ben_franklin");
+    TcpClient(server.port()).request("POST", "/friends", ada.token, R"({"friends":["ben_franklin"]})");
+    ASSERT_EQ(ben.presence.await(events::clientStateChanged).state, PresenceState::available);
+
+    // In one packet: an empty binary message, which starts the close, and a continuation of nothing.
+    const std::string frames("\x82\x80mask\x80\x80mask");
+    ASSERT_EQ(write(ada.presence.descriptor(), frames.data(), frames.size()), std::ssize(frames));
+    EXPECT_EQ(ben.presence.await(events::clientStateChanged).state, PresenceState::offline);
 }
 
 TEST(Shell, DropsAClientThatNeverReads)

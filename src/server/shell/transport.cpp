@@ -47,21 +47,25 @@ class WebSocketSession;
 
 struct Switchboard {
     Transport::Handlers handlers;
-    std::unordered_map<SocketId, std::weak_ptr<WebSocketSession>> sockets;
+    std::unordered_map<SocketId, std::shared_ptr<WebSocketSession>> sockets;
     SocketId lastSocket = 0;
 
     std::shared_ptr<WebSocketSession> find(SocketId socket) const
     {
         const auto found = sockets.find(socket);
-        return found == sockets.end() ? nullptr : found->second.lock();
+        return found == sockets.end() ? nullptr : found->second;
     }
 };
 
 /// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
+///
+/// A bad frame that arrives during the closing handshake leaves Beast's read and close waiting on each other
+/// for good. So the switchboard owns the session, neither of the two keeps it alive, and closing has a
+/// deadline.
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 public:
     WebSocketSession(Socket socket, Switchboard& board)
-        : stream_(std::move(socket)), board_(board), id_(++board.lastSocket)
+        : stream_(std::move(socket)), closing_(stream_.get_executor()), board_(board), id_(++board.lastSocket)
     {
         stream_.set_option(websocket::stream_base::timeout{handshakeTime, silenceTime, true});
         stream_.read_message_max(maxMessageBytes);
@@ -97,6 +101,11 @@ public:
         if (closeCode_)
             return;
         closeCode_ = static_cast<std::uint16_t>(code);
+        closing_.expires_after(lingerTime);
+        closing_.async_wait([session = weak_from_this()](error_code) {
+            if (const auto self = session.lock())
+                self->finish();
+        });
         if (unsent_.empty())
             write();
     }
@@ -105,7 +114,10 @@ private:
     void read()
     {
         stream_.async_read_some(asio::buffer(chunk_),
-                                [self = shared_from_this()](error_code failure, std::size_t count) {
+                                [session = weak_from_this()](error_code failure, std::size_t count) {
+                                    const auto self = session.lock();
+                                    if (!self)
+                                        return;
                                     if (failure)
                                         self->finish();
                                     else
@@ -131,7 +143,7 @@ private:
     {
         if (unsent_.empty()) {
             if (closeCode_)
-                stream_.async_close(*closeCode_, [self = shared_from_this()](error_code) {});
+                stream_.async_close(*closeCode_, [](error_code) {});
             return;
         }
         stream_.async_write(asio::buffer(unsent_.front()),
@@ -154,11 +166,12 @@ private:
     void finish()
     {
         drop();
-        board_.sockets.erase(id_);
-        board_.handlers.socketClosed(id_);
+        if (board_.sockets.erase(id_) > 0)
+            board_.handlers.socketClosed(id_);
     }
 
     websocket::stream<Socket, false> stream_;
+    asio::steady_timer closing_;
     Switchboard& board_;
     SocketId id_;
     std::array<char, readChunkBytes> chunk_{};
@@ -276,8 +289,8 @@ private:
 } // namespace
 
 struct Transport::Listener {
-    Switchboard board;
     asio::io_context context{1};
+    Switchboard board; // its sockets must go before their context
     tcp::acceptor acceptor{context};
     asio::steady_timer pause{context};
     asio::steady_timer alarm{context};
