@@ -1,4 +1,5 @@
 #include "desktop/host.h"
+#include "desktop/stop_signals.h"
 #include "desktop/warm_heap.h"
 #include "rules/constants.h"
 
@@ -32,6 +33,7 @@ int play(const Options& options, char** argv)
 
     int argc = 1; // the flags are the game's, not Qt's
     const QApplication application(argc, argv);
+    const StopSignals stopSignals([] { QApplication::exit(); });
     const Host host(options, assets, data, server ? &*server : nullptr);
     return QApplication::exec();
 }

@@ -1,8 +1,12 @@
 #include "desktop/desktop_test.h"
 #include "desktop/host.h"
+#include "engine/widgets/table_view.h"
+#include "ui/game.h"
 
+#include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWheelEvent>
 
 namespace kelvaro::desktop {
 namespace {
@@ -61,6 +65,20 @@ TEST_F(Hosting, AMinimisedGameStopsProbingUntilItIsRestored)
 
     host.window().showNormal();
     EXPECT_TRUE(eventually([&] { return probes > before + 1; }));
+}
+
+TEST_F(Hosting, TheMouseWheelScrollsTheListUnderThePointer)
+{
+    Host host(playingOn(1), findAssets(), data, nullptr);
+    Stage& stage = host.game().stage;
+    auto& list = stage.root().add<TableView>(stage.box(), [](Group&, std::size_t) {});
+    list.setRows(100, 48);
+
+    const QPointF middle = host.window().rect().center();
+    QWheelEvent twoNotchesDown(middle, middle, {}, {0, -240}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&host.window(), &twoNotchesDown);
+
+    EXPECT_TRUE(eventually([&] { return list.offset() == -96; })) << list.offset();
 }
 
 } // namespace

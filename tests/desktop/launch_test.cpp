@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace kelvaro::desktop {
 namespace {
 
@@ -27,6 +29,14 @@ protected:
         process.start(program, arguments);
     }
 
+    void startPlaying(QProcess& game)
+    {
+        start(game, playing);
+        QByteArray log;
+        ASSERT_TRUE(eventually([&] { return (log += game.readAllStandardError()).contains("first frame"); }))
+            << log.toStdString();
+    }
+
     Ending run(const QStringList& arguments) const
     {
         QProcess process;
@@ -44,6 +54,7 @@ protected:
         EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
     }
 
+    const QStringList playing{"--server", "http://127.0.0.1:1", "--debug"};
     QString program = QCoreApplication::applicationDirPath() + "/kelvaro";
 };
 
@@ -93,19 +104,28 @@ TEST_F(Launch, EachMistakeGivesOneClearLine)
 
 TEST_F(Launch, ARunningGameHoldsItsDataFolderAndAKilledOneDoesNot)
 {
-    const QStringList arguments{"--server", "http://127.0.0.1:1", "--debug"};
     QProcess first;
-    start(first, arguments);
-    QByteArray log;
-    ASSERT_TRUE(eventually([&] { return (log += first.readAllStandardError()).contains("first frame"); }))
-        << log.toStdString();
-    expectRefusal(arguments, 1, "another game is using");
+    ASSERT_NO_FATAL_FAILURE(startPlaying(first));
+    expectRefusal(playing, 1, "another game is using");
 
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
     const std::string id = DataFolder(folder + "/kelvaro/game").deviceId();
     EXPECT_EQ(DataFolder(folder + "/kelvaro/game").deviceId(), id);
     EXPECT_NE(DataFolder(folder + "/other").deviceId(), id);
+}
+
+TEST_F(Launch, AStopSignalEndsTheGameInGoodOrder)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        QProcess game;
+        ASSERT_NO_FATAL_FAILURE(startPlaying(game));
+        kill(static_cast<pid_t>(game.processId()), signal);
+        ASSERT_TRUE(game.waitForFinished(60'000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+        EXPECT_FALSE(QFile::exists(scratch.filePath("kelvaro/game/lock")));
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "desktop/desktop_test.h"
 #include "desktop/device/qt_network.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
@@ -191,6 +194,62 @@ TEST_F(Sockets, EveryFailureIsOneClose)
         open(unreachable);
         EXPECT_THAT(told, ElementsAre("close")) << unreachable;
     }
+}
+
+class Tls : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        QProcess openssl;
+        openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout - "
+                             "-subj /CN=peer -addext subjectAltName=IP:127.0.0.1");
+        ASSERT_TRUE(openssl.waitForFinished(60'000) && openssl.exitCode() == 0);
+        const QByteArray pem = openssl.readAllStandardOutput();
+        QSslConfiguration selfSigned;
+        selfSigned.setLocalCertificate(QSslCertificate(pem));
+        selfSigned.setPrivateKey(QSslKey(pem, QSsl::Ec));
+        selfSigned.setPeerVerifyMode(QSslSocket::VerifyNone);
+        peer.setSslConfiguration(selfSigned);
+        ASSERT_TRUE(peer.listen(QHostAddress::LocalHost));
+        QObject::connect(&peer, &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* connection = peer.nextPendingConnection();
+            QObject::connect(connection, &QTcpSocket::readyRead, [this, connection] {
+                heard += connection->readAll().toStdString();
+                connection->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                connection->disconnectFromHost();
+            });
+        });
+    }
+
+    void TearDown() override { QSslConfiguration::setDefaultConfiguration(usual); }
+
+    /// What the peer hears of one request and one socket.
+    std::string visit(const std::string& host)
+    {
+        const std::string address = "://" + host + ":" + std::to_string(peer.serverPort());
+        QtNetwork network(post);
+        int ended = 0;
+        network.request({.url = "https" + address + "/request"}, [&](const HttpReply&) { ++ended; });
+        const auto socket = network.openSocket("wss" + address + "/socket",
+                                               {.onClose = [&](int, const std::string&) { ++ended; }});
+        EXPECT_TRUE(eventually([&] { return ended == 2; }));
+        return std::exchange(heard, {});
+    }
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    std::string heard;
+    QSslServer peer;
+};
+
+TEST_F(Tls, OnlyATrustedCertificateForThatHostIsSpokenTo)
+{
+    EXPECT_EQ(visit("127.0.0.1"), "");
+
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(peer.sslConfiguration().localCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(visit("localhost"), "");
+    EXPECT_THAT(visit("127.0.0.1"), AllOf(HasSubstr("GET /request "), HasSubstr("GET /socket ")));
 }
 
 } // namespace
