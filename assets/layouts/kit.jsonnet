@@ -41,8 +41,8 @@ function(d)
 
     popup: {
       img_bg_popup: slices.card { x: 0, y: 0, newW: alertWidth, padding: d.t(15) },
-      tf_title: { x: 0, w: alertWidth - d.t(28), font: d.t(22), gap: d.t(10) },
-      tf_message: { x: 0, w: alertWidth - d.t(28), h: d.h / 2, font: d.t(17), gap: d.t(15) },
+      tf_title: { x: 0, w: alertWidth - d.t(28), font: d.pick(28, 33), gap: d.t(10) },
+      tf_message: { x: 0, w: alertWidth - d.t(28), h: 0.4 * d.h, font: d.pick(22, 26), gap: d.t(15) },
       bt_horizontal: alertButton { x: d.t(66) },
       bt_vertical: alertButton,
     },

@@ -38,7 +38,7 @@ MODivisionLocked::MODivisionLocked(Stage& stage, Game& game, PopupListener liste
     card().add<Image>("images/popup/division_blocked/img_division_up.png", frames.sub("up_icon"));
     addSocialIcon(addBlueButton(card(), frames.sub("ask_help_btn"), texts.string("LOCKED_DIVISION_BTN"),
                                 [this] { askForHelp(); }),
-                  frames.sub("fb_icon"));
+                  frames.sub("fb_icon"), "images/popup/division_blocked/icn_fb.png");
     card().add<Label>(
         texts.string("LOCKED_ALTERNATIVE", {waitText(texts, profile.unblockedIn.value_or(0ms))}),
         frames.sub("wait_label"));

@@ -22,11 +22,11 @@ Button& addBlueButton(Group& card, const LayoutFrame& frame, const std::string& 
                             std::move(onRelease));
 }
 
-void addSocialIcon(Button& button, const LayoutFrame& icon)
+void addSocialIcon(Button& button, const LayoutFrame& icon, const File& file)
 {
     Text& label = button.label();
     label.x = (icon.w + icon["gap"]) / 2;
-    auto& picture = button.add<Image>("images/popup/invite_friends/icn_FB.png",
+    auto& picture = button.add<Image>(file,
                                       icon.at({-(label.size().w + icon["gap"]) / 2, label.y}));
     button.onPressed = [moveLabel = button.onPressed, &label, &picture](bool pressed) {
         moveLabel(pressed);
