@@ -105,10 +105,6 @@ bool ScrollView::scrollByWheel(Point distance)
 {
     if (isLocked)
         return false;
-    if (onWheel) {
-        onWheel(distance.x + distance.y);
-        return true;
-    }
     double turn = along(distance);
     if (turn == 0)
         return false;

@@ -38,8 +38,6 @@ public:
     std::function<void(const Touch&)> onScrollTouch;
     /// The offset has been set, by whatever means.
     Callback onMoved;
-    /// When set, it gets the mouse wheel's turns (negative onwards) in place of the view.
-    std::function<void(double distance)> onWheel;
     /// A locked view follows neither finger nor wheel; scrollTo still moves it.
     bool isLocked = false;
 

@@ -26,8 +26,7 @@ void addSocialIcon(Button& button, const LayoutFrame& icon, const File& file)
 {
     Text& label = button.label();
     label.x = (icon.w + icon["gap"]) / 2;
-    auto& picture = button.add<Image>(file,
-                                      icon.at({-(label.size().w + icon["gap"]) / 2, label.y}));
+    auto& picture = button.add<Image>(file, icon.at({-(label.size().w + icon["gap"]) / 2, label.y}));
     button.onPressed = [moveLabel = button.onPressed, &label, &picture](bool pressed) {
         moveLabel(pressed);
         picture.y = label.y;

@@ -18,7 +18,7 @@ Button& addBlueButton(Group& card, const LayoutFrame& frame, const std::string& 
 /// Puts the social network's icon before a button's label and centres the pair. The frame holds the icon's
 /// size and the "gap" between them; the label must have left that room.
 void addSocialIcon(Button& button, const LayoutFrame& icon,
- const File& file = "images/popup/invite_friends/icn_FB.png");
+                   const File& file = "images/popup/invite_friends/icn_FB.png");
 
 /// The button that offers to link the account, at that height of the card.
 Button& addConnectButton(Game& game, Group& card, double y, Callback onRelease);
