@@ -102,6 +102,12 @@ TEST_F(Scrolling, NestedViewsShareTheWheelAndBothMoveToReveal)
     run(1s);
     EXPECT_EQ(view.offset(), -1040);
     EXPECT_EQ(strip.offset(), -570);
+
+    // With nothing to scroll up or down, an ordinary wheel moves the strip.
+    view.isLocked = true;
+    stage.wheel({100, 200}, {0, 20});
+    run(1s);
+    EXPECT_EQ(strip.offset(), -550);
 }
 
 class Tables : public StageTest {

@@ -121,9 +121,13 @@ void Stage::wheel(Point position, Point distance)
     if (touch_ || targets.empty())
         return;
     loop().dispatch([&] {
-        DisplayObject* object = targets.front().get();
-        while (object && !object->scrollByWheel(distance))
-            object = object->parent();
+        // Most wheels turn one way only, so a turn that nothing takes is offered again sideways.
+        for (const Point turn : {distance, Point{distance.y, 0}}) {
+            for (DisplayObject* object = targets.front().get(); object; object = object->parent()) {
+                if (object->scrollByWheel(turn))
+                    return;
+            }
+        }
     });
 }
 
