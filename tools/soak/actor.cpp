@@ -41,7 +41,8 @@ bool Actor::answerDialogs()
     }
     if (!player.sees("alert"))
         return false;
-    if (!tapAny({"OK", "CANCEL", "RATE_LATER", "NO"}))
+    // Some ways on lie behind "YES", and others behind "NO".
+    if (!tapAny({"OK", "CANCEL", "RATE_LATER", random_.unit() < 0.5 ? "YES" : "NO"}))
         player.tryTap("widget_button");
     return true;
 }
