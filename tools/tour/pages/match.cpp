@@ -23,7 +23,8 @@ const TourPage matchmaking("matchmaking", [](Tour& tour) {
 });
 
 const TourPage lobby("lobby", [](Tour& tour) {
-    Player& player = tour.world.signedIn();
+    Player& player = tour.world.signedIn("Camille", {.edit = [](UserProfile& user) { user.premium = true; }});
+    player.game().store.setObjectForKey(keys::friends_stats, FriendStatsMap{{7, {108, 14, 96, 218}}});
     GameCreated duel = sampleDuel(player, Category::localization);
     duel.player2.country = "ba";
     const LobbyParams params{.player2 = {7, "Maximilian_1988", duel.player2.avatar, 1}};
@@ -34,6 +35,7 @@ const TourPage lobby("lobby", [](Tour& tour) {
     });
     tour.shot(player, "premium wait", 2400ms);
     tour.shot(player.expect("CATEGORY_LOCALIZATION"), "category");
+    tour.shot(waitForButtons(player.expectScreen(screens::game_friends)), "the friends' duel");
 });
 
 } // namespace
