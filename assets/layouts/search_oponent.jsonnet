@@ -23,6 +23,7 @@ function(d)
     other_font: d.pick(14, 25),
     other_y: d.u(1),
     country_y: d.u(27),
+    block_h: d.u(34),  // A long country name takes two lines.
     icon_w: d.u(18),
     icon_h: d.u(18),
     flag_w: d.u(18),

@@ -11,7 +11,8 @@ PlayerPanel::PlayerPanel(Stage& stage, Game& game, const LayoutFrame& frame, Sea
     : Group(stage, frame.position()), game_(game), frame_(frame), seat_(seat),
       direction_(seat == Seat::Player ? 1 : -1), name_(addLabel(0, frame["name_y"], frame["name_font"])),
       record_(addLabel(frame["flag_w"] + frame["margin"], frame["other_y"], frame["other_font"])),
-      country_(addLabel(frame["flag_w"] + frame["margin"], frame["country_y"], frame["other_font"])),
+      country_(
+          addLabel(frame["flag_w"] + frame["margin"], frame["country_y"], frame["other_font"], Fit::Block)),
       pictures_(add<Group>())
 {
     add<Image>("images/search/cup.png", iconBox(frame["other_y"], {frame["icon_w"], frame["icon_h"]}));
@@ -45,12 +46,11 @@ void PlayerPanel::fadeTo(const std::string& avatar, std::string_view country, Mi
     addFlag(country);
 }
 
-Label& PlayerPanel::addLabel(double inset, double row, double font)
+Label& PlayerPanel::addLabel(double inset, double row, double font, Fit fit)
 {
-    const Box box{direction_ * (frame_["text_x"] + inset), row, frame_["name_w"] - inset};
-    return add<Label>(
-        "", box,
-        LabelStyle{.size = font, .align = seat_ == Seat::Player ? TextAlign::Left : TextAlign::Right});
+    const Box box{direction_ * (frame_["text_x"] + inset), row, frame_["name_w"] - inset, frame_["block_h"]};
+    const TextAlign align = seat_ == Seat::Player ? TextAlign::Left : TextAlign::Right;
+    return add<Label>("", box, LabelStyle{.size = font, .align = align, .fit = fit});
 }
 
 void PlayerPanel::addAvatar(const std::string& avatar)

@@ -4,11 +4,11 @@
 #include "engine/display/group.h"
 #include "services/layout.h"
 #include "ui/avatar/avatar_loader.h"
+#include "ui/kit/label.h"
 
 namespace kelvaro {
 struct Game;
 class Image;
-class Label;
 class RoundAvatar;
 } // namespace kelvaro
 
@@ -41,7 +41,7 @@ public:
     DisplayObject& name() const;
 
 private:
-    Label& addLabel(double inset, double row, double font);
+    Label& addLabel(double inset, double row, double font, Fit fit = Fit::Line);
     void addAvatar(const std::string& avatar);
     void addFlag(std::string_view country);
     Box iconBox(double row, Size size) const;

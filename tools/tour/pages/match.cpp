@@ -22,6 +22,12 @@ const TourPage matchmaking("matchmaking", [](Tour& tour) {
     tour.shot(player.receiveInDuel(events::pauseApp), "opponent gone");
 });
 
+const TourPage longCountry("long-country", [](Tour& tour) {
+    Player& player = tour.world.signedIn("Camille", {.edit = [](UserProfile& user) { user.country = "gs"; }});
+    tour.shot(player.run([](Game& game) { game.screens.gotoScene(screens::mp_profile); }), "profile");
+    tour.shot(player.run([](Game& game) { game.screens.gotoScene(screens::search_oponent); }), "search", 2s);
+});
+
 const TourPage lobby("lobby", [](Tour& tour) {
     Player& player = tour.world.signedIn("Camille", {.edit = [](UserProfile& user) { user.premium = true; }});
     player.game().store.setObjectForKey(keys::friends_stats, FriendStatsMap{{7, {108, 14, 96, 218}}});
