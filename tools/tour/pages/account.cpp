@@ -9,6 +9,12 @@ Player& open(Player& player, ScreenName screen)
     return player.run([screen](Game& game) { game.screens.gotoScene(screen); }).expectScreen(screen);
 }
 
+/// Android has its key in place of the button.
+Player& goBack(Player& player)
+{
+    return player.game().deviceClass.isiOS ? player.tap("BACK") : player.backKey();
+}
+
 const TourPage account("account", [](Tour& tour) {
     Player& player = tour.world.signedIn();
     player.wait(1s).tap(player.game().deviceClass.IS_IPAD ? "MY_ACCOUNT" : "EDIT_PROFILE_SMALL");
@@ -29,11 +35,11 @@ const TourPage profile("profile", [](Tour& tour) {
     tour.shot(player.tap("bt_hideList").wait(1s).type("CHANGE_YOUR_PASSWORD", "compass"), "new password");
     tour.shot(player.submit().wait(1s).tap("bt_countries"), "countries");
     tour.shot(player.type("Search...", "fr"), "search");
-    player.tap("BACK").expectScreen(screens::mp_profile);
+    goBack(player).expectScreen(screens::mp_profile);
     tour.shot(player.tap("btn_avatar"), "avatar editor");
     player.tap("images/avatar/ui/hairstyle_icn.png");
     tour.shot(player.tap("images/avatar/ui/locked_icn@2x.png"), "a locked look");
-    tour.shot(player.tap("BACK"), "unsaved look");
+    tour.shot(goBack(player), "unsaved look");
 });
 
 } // namespace
