@@ -41,8 +41,11 @@ void addFileRoutes(Router& router, Context& context)
     });
     router.addOpen({"GET", "/probe"}, [](const Call&) { return emptyResponse(); });
 
-    router.addOpen({"GET", "/about/credits"},
-                   [&context](const Call&) { return asset(context, "server/credits.html", html); });
+    router.addOpen({"GET", "/about/credits"}, [&context](const Call&) {
+        HttpResponse response = asset(context, "server/credits.html", html);
+        response.body = Page{.title = "Credits", .body = response.body}.html();
+        return response;
+    });
     for (const Page& page : pages())
         router.addOpen({"GET", page.path}, [page](const Call&) {
             return HttpResponse{.contentType = html, .body = page.html()};

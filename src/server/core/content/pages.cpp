@@ -13,7 +13,7 @@ famous places, and the quicker right answer earns more.</p>
 constexpr std::array<Page, 5> all{{
     {"/about", "About Kelvaro", about},
     {"/kelvaro.php", "Kelvaro", about}, // where shared stories lead
-    {"/help", "Help", R"(
+    {"/help", "How to play", R"(
 <h2>Duels</h2>
 <p>A duel has six questions, with ten seconds for each. A right answer earns from 10 to 20 points: the faster, the
 more. The last question counts double. Leaving after the first round loses the duel.</p>
@@ -23,7 +23,7 @@ to move up; once its relegation mark is out of reach you move down.</p>
 <h2>Lives</h2>
 <p>Losing a random duel costs a life. One comes back every 30 minutes, and each friend can send you one a day.</p>
 <h2>Locked divisions</h2>
-<p>Without the premium right, a division you have just been promoted to opens after an hour, or as soon as three
+<p>Without Premium, a division you have just been promoted to opens after an hour, or as soon as three
 friends have helped you.</p>
 <h2>Friends</h2>
 <p>Add friends by their user name and challenge them. Duels between friends cost no lives and leave your season
@@ -45,15 +45,16 @@ social network also see your account there. Your e-mail address serves only for 
 passed to advertisers. To have your account removed, ask the operator of this server.</p>)"},
 }};
 
+// The desktop's web view skips ":root", and so keeps a type size and margins that follow its window.
 constexpr std::string_view head = R"(<!doctype html>
-<html lang="en"><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<style>body{font:17px/1.5 sans-serif;max-width:38em;margin:2em auto;padding:0 1em;color:#1d2b3a}
-a{color:#1668b0;margin-right:1em}</style>
+<html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>:root{font:17px/1.5 sans-serif;max-width:38em;margin:auto;padding:0 1em}
+body{color:#1d2b3a}h1{color:#0d3b6e}h2,a{color:#1668b0}li{margin-bottom:8px}</style>
 )";
 
 constexpr std::string_view links = R"(
-<p><a href="/about">About</a> <a href="/help">Help</a> <a href="/about/useterms">Terms</a> <a href="/about/confidentiality">Privacy</a>
-<a href="/about/credits">Credits</a></p></html>
+<hr><p><a href="/about">About</a> &middot; <a href="/help">Help</a> &middot; <a href="/about/useterms">Terms</a> &middot;
+<a href="/about/confidentiality">Privacy</a> &middot; <a href="/about/credits">Credits</a></p></body></html>
 )";
 
 } // namespace
@@ -62,7 +63,7 @@ std::string Page::html() const
 {
     std::string document(head);
     for (const std::string_view piece : std::initializer_list<std::string_view>{
-             "<title>", title, "</title>\n<h1>", title, "</h1>", body, links})
+             "<title>", title, "</title></head>\n<body><h1>", title, "</h1>", body, links})
         document += piece;
     return document;
 }
