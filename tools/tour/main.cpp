@@ -1,6 +1,8 @@
 #include "rig/world/sight.h"
 #include "tour/contact_sheet.h"
 #include "tour/tour.h"
+#include "tour/web_page.h"
+#include "ui/screen/screen.h"
 
 #include <filesystem>
 #include <iostream>
@@ -72,13 +74,17 @@ int visit(const std::string& name, void (*play)(Tour&), const Options& options)
     };
     std::vector<Shot> shots;
     try {
-        Tour tour(options.device, [&](Player& player, const std::string& caption) {
-            const Stage& stage = player.game().stage;
-            for (const std::string& fault : faultyTexts(stage))
-                complain(caption + ": " + fault);
-            if (!options.checkOnly)
+        Tour tour(
+            options.device, [&](Player& player, const std::string& caption, const std::string& webPage) {
+                const Stage& stage = player.game().stage;
+                for (const std::string& fault : faultyTexts(stage))
+                    complain(caption + ": " + fault);
+                if (options.checkOnly)
+                    return;
                 shots.push_back({caption, player.phone.graphics.render(stage.captureList(), stage.area())});
-        });
+                if (!webPage.empty())
+                    drawWebPage(shots.back().picture, *player.game().screens.current(), webPage);
+            });
         play(tour);
     } catch (const std::exception& error) {
         complain(error.what());

@@ -7,7 +7,7 @@ namespace kelvaro::rig {
 
 class Tour {
 public:
-    using Camera = std::function<void(Player&, const std::string& caption)>;
+    using Camera = std::function<void(Player&, const std::string& caption, const std::string& webPage)>;
 
     Tour(const DeviceOptions& device, Camera camera) : world({.device = device}), camera_(std::move(camera))
     {
@@ -19,7 +19,15 @@ public:
     /// Lets `settle` pass, checks every text on the player's screen and adds its picture to the page's sheet.
     void shot(Player& player, const std::string& caption, Millis settle = 600ms)
     {
-        camera_(player.wait(settle), caption);
+        camera_(player.wait(settle), caption, "");
+    }
+
+    /// A shot of a screen with a web view, which the rig's phones leave empty: it shows the server's page at
+    /// `url`.
+    void webShot(Player& player, const std::string& caption, const std::string& url)
+    {
+        const std::string page = world.server.call("GET", url.substr(player.settings.BASE_URL.size()), "");
+        camera_(player.wait(600ms), caption, page);
     }
 
 private:

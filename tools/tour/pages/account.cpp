@@ -24,8 +24,16 @@ const TourPage account("account", [](Tour& tour) {
     tour.shot(open(player, screens::submit_question), "categories");
     player.tap("SUBMIT_QUESTION_CATEGORY_2").expectScreen(screens::write_question);
     tour.shot(player.type("textBox", "Which capital lies highest above the sea?"), "a question");
-    tour.shot(open(player, screens::he_categories), "help");
+});
+
+const TourPage help("help", [](Tour& tour) {
+    Player& player = tour.world.signedIn();
     tour.shot(open(player, screens::about), "about");
+    tour.webShot(open(player, screens::he_categories), "help", player.settings.helpUrl);
+    tour.webShot(player, "its link to about", player.settings.aboutUrl);
+    tour.webShot(player, "to the terms", player.settings.termsUrl);
+    tour.webShot(player, "to privacy", player.settings.privacyUrl);
+    tour.webShot(player, "to the credits", player.settings.creditsUrl);
 });
 
 const TourPage profile("profile", [](Tour& tour) {
