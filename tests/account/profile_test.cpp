@@ -69,6 +69,19 @@ TEST_F(Profile, SendsOnlyWhatThePlayerChanged)
     EXPECT_EQ(player.phone.network.requests.back().body, encode(ProfileUpdate{.city = "Lyon"}));
 }
 
+TEST_F(Profile, TheBirthDateIsWrittenAsTheLanguageWritesDates)
+{
+    const auto born = [](UserProfile& profile) {
+        profile.birthDate = std::chrono::sys_days(1965y / 3 / 24) + 12h;
+    };
+    for (const auto& [language, date] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"en", "24/03/1965"}, {"de", "24.03.1965"}, {"sv", "1965-03-24"}}) {
+        Player& player = world.signedIn(std::string("Camille_") + language,
+                                        {.device = DeviceOptions{.language = language}, .edit = born});
+        player.tap("EDIT_PROFILE_SMALL").tap("CHANGE_PROFIL").expect(date);
+    }
+}
+
 TEST_F(Profile, EachRefusalIsExplainedAndKeepsTheForm)
 {
     world.makeAccount("marco_88");
@@ -111,6 +124,14 @@ TEST_F(Profile, PhotoSwitchLinksFirstAndMovesBackOnFailure)
     EXPECT_TRUE(isOn(player.tap("switch_fb").expectAlert("ERROR_5XX").tap("OK"), "switch_fb"));
     EXPECT_FALSE(isOn(player.tap("switch_fb"), "switch_fb"));
     EXPECT_TRUE(AvatarModel::isValidCode(onServer().avatar));
+}
+
+TEST_F(Profile, LeavingDuringThePhotoSwitchsLoginLowersTheOverlay)
+{
+    Player& player = at(screens::mp_profile, {.device = android});
+    player.phone.social.intercept = [](const auto&, const auto&) { return true; };
+    EXPECT_TRUE(isBusy(player.tap("switch_fb").tap("CONNECT").wait(1s)));
+    EXPECT_FALSE(isBusy(player.backKey().expectScreen(screens::ma_account)));
 }
 
 TEST_F(Profile, ALockedLookIsShownButNotSaved)

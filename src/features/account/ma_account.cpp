@@ -52,8 +52,11 @@ void AccountScreen::showHeader()
     const LayoutFrame edit = getFrame("edit_profile");
     Button& button = addPictureButton(
         *header_, {"images/popup/btn_blue_askfriends.png", "images/popup/btn_blue_askfriends_hover.png"},
-        edit, text("CHANGE_PROFIL"),
-        [this] { game.screens.gotoScene(screens::mp_profile, game.screens.forward()); });
+        edit, text("CHANGE_PROFIL"), {});
+    button.onPressed = [this](bool pressed) {
+        if (pressed)
+            game.screens.gotoScene(screens::mp_profile, game.screens.forward());
+    };
     button.label().x = edit["lb_x"];
     button.add<Image>("images/my_account/icn_edit_profile.png", edit.sub("icon"));
 }

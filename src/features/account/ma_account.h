@@ -5,7 +5,6 @@
 
 namespace kelvaro {
 class CustomSwitch;
-class ScrollView;
 } // namespace kelvaro
 
 namespace kelvaro::account {

@@ -84,13 +84,17 @@ Image& ProfileFormView::addGender(Gender gender)
 {
     const LayoutFrame pair = frames_.sub("bt_gender");
     const bool isMale = gender == Gender::male;
-    auto& button = content().add<Button>(
-        Box{pair.x + (isMale ? -pair.w : pair.w) / 4, pair.y, pair.w / 2, pair.h}, [this, gender] {
-            setGender(gender == gender_ ? Gender::notGiven : gender);
-            listeners_.onEdited();
-        });
-    button.id = isMale ? "male" : "female";
-    return button.add<Image>("images/empty.png", Box{0, 0, button.width, button.height});
+    auto& toggle = content().add<Image>(
+        "images/empty.png", Box{pair.x + (isMale ? -pair.w : pair.w) / 4, pair.y, pair.w / 2, pair.h});
+    toggle.id = isMale ? "male" : "female";
+    toggle.onTouch = [this, gender](const Touch& touch) {
+        if (touch.phase != Touch::Phase::Began)
+            return false;
+        setGender(gender == gender_ ? Gender::notGiven : gender);
+        listeners_.onEdited();
+        return true;
+    };
+    return toggle;
 }
 
 void ProfileFormView::show(const UserProfile& profile)
@@ -98,7 +102,8 @@ void ProfileFormView::show(const UserProfile& profile)
     tf_name_->setText(profile.username);
     tf_city_->setText(profile.city);
     tf_email_->setText(profile.email.value_or(""));
-    emptyPasswords();
+    tf_password_->setText("");
+    tf_password_confirm_->setText("");
     setBirthDate(profile.birthDate);
     setGender(profile.gender);
     setCountry(profile.country);
@@ -119,7 +124,7 @@ ProfileDraft ProfileFormView::draft() const
 void ProfileFormView::setBirthDate(std::optional<EpochMs> date)
 {
     birthdate_ = date;
-    birthLabel_->setText(date ? localDateText(game_.clock, *date) : game_.texts.string("BIRTH_DATE"));
+    birthLabel_->setText(date ? localDateText(game_, *date) : game_.texts.string("BIRTH_DATE"));
     birthLabel_->style.color = date ? palette::ink : hintColor;
 }
 
@@ -135,12 +140,6 @@ void ProfileFormView::setCountry(const std::string& code)
 {
     isoCountry_ = code;
     countryLabel_->setText(game_.places.GET_FULL_COUNTRY(code));
-}
-
-void ProfileFormView::emptyPasswords()
-{
-    tf_password_->setText("");
-    tf_password_confirm_->setText("");
 }
 
 void ProfileFormView::endEditing()

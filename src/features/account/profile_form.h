@@ -29,7 +29,6 @@ public:
     ProfileDraft draft() const;
     void setBirthDate(std::optional<EpochMs> date);
     void setCountry(const std::string& code);
-    void emptyPasswords();
     /// Closes the keyboard, restores an emptied e-mail address and scrolls back to the top.
     void endEditing();
 

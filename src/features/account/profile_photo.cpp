@@ -79,6 +79,9 @@ void ProfilePhoto::refreshAvatar()
 
 void ProfilePhoto::CBSwitchChanged(bool on)
 {
+    // The knob may arrive after the player has left.
+    if (!game_.screens.isCurrent(screens::mp_profile))
+        return;
     const UserProfile player = game_.store.valueForKey(keys::profil);
     const bool isDrawn = AvatarModel::isValidCode(player.avatar);
     if (on && isDrawn && player.facebookId) {

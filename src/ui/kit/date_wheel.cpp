@@ -2,13 +2,12 @@
 
 #include "engine/core/event_loop.h"
 #include "engine/display/stage.h"
+#include "rules/text.h"
 #include "services/keys.h"
 #include "services/services.h"
 #include "ui/kit/palette.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 
 namespace kelvaro {
 namespace {
@@ -48,6 +47,11 @@ std::vector<PickerColumn> columnsFor(const Services& services, int firstYear, st
             numbers(firstYear, DateWheel::lastYear, static_cast<int>(date.year()), 1.3)};
 }
 
+std::string twoDigits(unsigned number)
+{
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
 PickerStyle styleFor(double fontSize)
 {
     return {.fontSize = fontSize, .background = palette::navy, .band = palette::blue, .text = palette::white};
@@ -71,16 +75,13 @@ WallTime DateWheel::date() const
     return noon - stage().loop().clock().utcOffset(noon);
 }
 
-std::string localDateText(const Clock& clock, WallTime time)
+std::string localDateText(const Services& services, WallTime time)
 {
-    const year_month_day date = localDate(clock, time);
-    std::tm parts{};
-    parts.tm_year = static_cast<int>(date.year()) - 1900;
-    parts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    parts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    std::ostringstream text;
-    text << std::put_time(&parts, "%x");
-    return text.str();
+    const year_month_day date = localDate(services.clock, time);
+    std::string text = services.texts.string("DATE_PATTERN");
+    text = replaceAll(text, "DD", twoDigits(static_cast<unsigned>(date.day())));
+    text = replaceAll(text, "MM", twoDigits(static_cast<unsigned>(date.month())));
+    return replaceAll(text, "YYYY", std::to_string(static_cast<int>(date.year())));
 }
 
 DateWheel& birthWheel(Group& parent, Services& services)

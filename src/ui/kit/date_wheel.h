@@ -22,8 +22,8 @@ private:
     int firstYear_;
 };
 
-/// The local date of that moment, as the locale writes dates.
-std::string localDateText(const Clock& clock, WallTime time);
+/// The local date of that moment, as the player's language writes dates.
+std::string localDateText(const Services& services, WallTime time);
 
 /// Adds a date wheel for the years after 1900, low on the screen, that starts on the player's birth date.
 DateWheel& birthWheel(Group& parent, Services& services);
