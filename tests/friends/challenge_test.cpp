@@ -243,6 +243,14 @@ TEST_F(Challenge, ARefusedOneLeavesTheFriendsScreenOpenToInvitations)
     ben.expectScreen(screens::home_friends).expect("FRIEND_CHALLENGE_RECEIVED");
 }
 
+TEST_F(Challenge, APresenceConnectionLostBeforeTheReplyFailsIt)
+{
+    delayReplies(ada, 2s);
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").wait(500ms).connection("presence-")->close();
+    ada.expectAlert("ERROR_CHALLENGE_FAILED").wait(5s).expectScreen(screens::home_friends);
+    EXPECT_FALSE(isBusy(ada));
+}
+
 TEST_F(Challenge, EachParkedDuelGetsItsOwnMinute)
 {
     const auto isParked = [&] {

@@ -166,6 +166,20 @@ TEST_F(FriendsScreen, RemovesTheFriendsTickedInBothLists)
     EXPECT_EQ(world.server.profileOf(ada.name).friends.size(), 1U);
 }
 
+TEST_F(FriendsScreen, AFriendWhoEndsTheFriendshipLeavesTheListEvenWhileTicked)
+{
+    Player& ben = world.signedIn("marco_88");
+    open();
+    addByName(ada, ben.name).wait(1s).tap("EDIT_FRIENDS_BUTTON").tap("checkbox");
+    ben.tap("FRIENDS_MODE").tap("EDIT_FRIENDS_BUTTON").tap("checkbox").tap("REMOVE_FRIENDS_BUTTON");
+    EXPECT_EQ(listed(ada), Words{"-"});
+    EXPECT_FALSE(ada.sees("REMOVE_FRIENDS_BUTTON") || ada.sees("CANCEL") || ada.sees("EDIT_FRIENDS_BUTTON"));
+
+    addByName(ben, ada.name);
+    EXPECT_EQ(listed(ada), (Words{ben.name, "-"}));
+    EXPECT_TRUE(ada.sees("CHALLENGE_FRIEND_BUTTON"));
+}
+
 TEST_F(FriendsScreen, SocialFriendsComeAndGoWithTheSyncAndCannotBeTicked)
 {
     befriend({"alice_a"});

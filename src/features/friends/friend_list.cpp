@@ -67,6 +67,19 @@ void FriendList::update(Event event)
         takeTurn();
 }
 
+void FriendList::keepOnly(const FriendMap& friends)
+{
+    std::vector<UserId> candidates;
+    for (const FriendRow* row : rows_)
+        candidates.push_back(row->player().id);
+    for (const Event& event : queue_)
+        candidates.push_back(event.player.id);
+    for (const UserId friendId : candidates) {
+        if (!friends.contains(friendId) && comingStateOf(friendId))
+            update({Event::Type::minus, {.id = friendId}});
+    }
+}
+
 std::optional<PresenceState> FriendList::comingStateOf(UserId friendId) const
 {
     const FriendRow* row = findRow(friendId);

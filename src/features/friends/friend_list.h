@@ -39,6 +39,8 @@ public:
     void fill(std::vector<FriendRecord> friends);
     /// Applies the event now, or 200 ms after the one before it.
     void update(Event event);
+    /// Takes out, one event each, those who are listed or about to be but are not among `friends`.
+    void keepOnly(const FriendMap& friends);
     /// What the friend's row will show once the events that wait have been applied; nothing without a row.
     std::optional<PresenceState> comingStateOf(UserId friendId) const;
 

@@ -107,11 +107,9 @@ void FriendsScreen::willShow()
     Observer& presence = game.PHManager.observer;
     presence.addObs(visit(), events::clientStateChanged,
                     [this](const FriendStateChange& change) { followPresence(change.id); });
-    // After a reconnection this is the only news of what changed meanwhile.
-    presence.addObs(visit(), events::userInfo, [this](const UserProfile& profile) {
-        for (const FriendRecord& record : profile.friends)
-            followPresence(record.id);
-    });
+    // This is the only news of a friendship that the other side has ended, and of what changed while the
+    // connection was down.
+    presence.addObs(visit(), events::userInfo, [this](const UserProfile&) { followStoredFriends(); });
     game.server.friendAdded.connect(
         visit(), [this](FriendSource, const Reply<FriendsReply>& reply) { handleFriendAdd(reply); });
 }
@@ -183,6 +181,16 @@ void FriendsScreen::followPresence(UserId friendId)
     manageEditAlpha();
 }
 
+void FriendsScreen::followStoredFriends()
+{
+    const auto friends = game.store.getOrCreate(keys::friends);
+    for (FriendList* list : {&onlineList_, &offlineList_})
+        list->keepOnly(*friends);
+    for (const auto& entry : *friends)
+        placeFriend(entry.second);
+    manageEditAlpha();
+}
+
 void FriendsScreen::handleFriendAdd(const Reply<FriendsReply>& reply)
 {
     game.waitScreen.disappear();
@@ -218,10 +226,14 @@ void FriendsScreen::handleUpdateEvent(const std::vector<FriendRecord>& removed,
 
 void FriendsScreen::manageEditAlpha()
 {
-    if (std::ranges::none_of(*game.store.getOrCreate(keys::friends), isRemovable))
+    if (std::ranges::none_of(*game.store.getOrCreate(keys::friends), isRemovable)) {
+        // Without a button there would be no way back to the challenge buttons of those who remain.
+        if (panel_.offered() == Action::Cancel || panel_.offered() == Action::Remove)
+            switchMode(ListMode::edit);
         panel_.offer(Action::None);
-    else if (panel_.offered() == Action::None)
+    } else if (panel_.offered() == Action::None) {
         panel_.offer(Action::Edit);
+    }
 }
 
 void FriendsScreen::act(Action action)

@@ -34,6 +34,7 @@ private:
     /// Puts the friend into the list that their state belongs in, and takes them out of the other.
     void placeFriend(FriendRecord record);
     void followPresence(UserId friendId);
+    void followStoredFriends();
     void handleFriendAdd(const Reply<FriendsReply>& reply);
 
     void manageEditAlpha();

@@ -58,6 +58,11 @@ void PendingChallenge::send(Scope& owner, ChallengeOrder order)
         if (attempt_->invitID || cancelled.reason == CancelReason::declined)
             fail();
     });
+    // The server forgets the challenge of a player who drops out, and the lobby would never hear of that.
+    presence.close.connect(waiting_, [this](const ChannelClose& close) {
+        if (!close.asked)
+            fail();
+    });
     game_.server.challengeFriend(
         life_, attempt_->opponentID(),
         [this, attempt = attempt_](const Reply<ChallengeReply>& reply) { handleReply(*attempt, reply); });
