@@ -3,7 +3,9 @@
 #include "rig/world/duel_setup.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
+#include "ui/modal/lost_connection_alert_view.h"
 #include "ui/params/lobby_params.h"
+#include "ui/screen/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,20 @@ TEST_F(Lobby, APresenceConnectionLostWhileWaitingFailsTheChallenge)
     open(ada, ben);
     ada.wait(2s).connection("presence-")->close();
     expectExit("ERROR_CHALLENGE_FAILED");
+}
+
+TEST_F(Lobby, PausingForALostNetworkDoesNotFreezeTheWarningHalfShown)
+{
+    open(ada, ben);
+    ada.wait(2s).phone.network.setOnline(false);
+    // As the connection watch does when its probe fails just after the channel has closed.
+    ada.wait(50ms).run([](Game& game) {
+        game.screens.current()->handleLostConnexion();
+        game.lostConnection.show();
+    });
+    ada.wait(1s);
+    for (const DisplayObject* part : ada.game().lostConnection.children())
+        EXPECT_EQ(part->alpha, 1);
 }
 
 TEST_F(Lobby, ADuelChannelThatIsNeverJoinedFailsTheChallengeAfterFifteenSeconds)

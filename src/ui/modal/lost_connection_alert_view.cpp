@@ -33,12 +33,16 @@ LostConnectionAlertView::LostConnectionAlertView(Stage& stage, Game& game)
 
 void LostConnectionAlertView::show()
 {
-    if (std::exchange(isLost_, true))
-        return;
-    isVisible = true;
-    tellCurrentScreen(game_, PopupChange::show, showHookDelay);
     bgAlpha_.cancelAnimations();
     bgAlpha_.animate({.time = animationTime, .alpha = 1});
+    if (std::exchange(isLost_, true)) {
+        // A screen that has since heard of the loss may have paused every animation, this one's among them.
+        popup_.cancelAnimations();
+        popup_.animate({.time = animationTime, .scale = 1, .alpha = 1});
+        return;
+    }
+    isVisible = true;
+    tellCurrentScreen(game_, PopupChange::show, showHookDelay);
     popIn(popup_, animationTime);
 }
 
