@@ -1,3 +1,5 @@
+#include "services/device_class.h"
+#include "services/localizable.h"
 #include "services/reachability.h"
 #include "services/services_fixture.h"
 #include "services/speed_test.h"
@@ -108,6 +110,55 @@ TEST_F(DeviceServices, SoundAndMusicFollowTheirOwnOptions)
     services.sounds.PlayClicButtonSound();
     EXPECT_THAT(fake.audio.loops, IsEmpty());
     EXPECT_EQ(fake.audio.count("Click"), 1U);
+}
+
+TEST(DeviceClasses, TheFirstClassThatMatchesGivesTheContentAndTheLayout)
+{
+    struct Case {
+        DeviceInfo device;
+        Size content;
+        std::string layoutFile;
+        bool isiOS, IS_IPAD;
+    };
+    const Case cases[]{
+        {{"iPad", {768, 1024}}, {766, 1022}, "conf_ipad.json", true, true},
+        {{"iPad", {1536, 2048}}, {768, 1024}, "conf_ipad.json", true, true},
+        {{"iPhone", {640, 1136}}, {320, 568}, "conf_iphone5.json", true, false},
+        {{"iPod touch", {640, 961}}, {320, 568}, "conf_iphone5.json", true, false},
+        {{"iPhone", {640, 960}}, {320, 480}, "conf_iphone.json", true, false},
+        {{"Pixel", {720, 1280}}, {320, 570}, "conf_android_long.json", false, false},
+        {{"Pixel", {1000, 1720}}, {320, 512}, "conf_android_large.json", false, false},
+        {{"iPhone", {1536, 2048}}, {320, 568}, "conf_iphone5.json", true, false},
+    };
+    for (const Case& expected : cases) {
+        const DeviceClass found = DeviceClass::of(expected.device);
+        const std::string device = expected.device.model + " " + std::to_string(expected.device.pixels.h);
+        EXPECT_EQ(found.content, expected.content) << device;
+        EXPECT_EQ(found.layoutFile, expected.layoutFile) << device;
+        EXPECT_EQ(found.isiOS, expected.isiOS) << device;
+        EXPECT_EQ(found.IS_IPAD, expected.IS_IPAD) << device;
+        EXPECT_EQ(found.TF_FONT_SIZE, expected.IS_IPAD ? 24 : 17) << device;
+    }
+    const std::pair<const char*, Size> presets[]{
+        {"iphone", {320, 480}},       {"iphone-tall", {320, 568}}, {"android", {320, 512}},
+        {"android-long", {320, 570}}, {"ipad", {766, 1022}},       {"ipad-retina", {768, 1024}},
+    };
+    ASSERT_EQ(devicePresets().size(), std::size(presets));
+    for (const auto& [name, content] : presets) {
+        const DevicePreset& preset = *findDevicePreset(name);
+        EXPECT_EQ(DeviceClass::of({std::string(preset.model), preset.pixels}).content, content) << name;
+    }
+    EXPECT_FALSE(findDevicePreset("watch"));
+}
+
+TEST(DeviceClasses, TheLanguageIsTheFirstTwoLettersOfOneThatTheGameSpeaks)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"pt-BR", "pt"}, {"pt_PT", "pt"}, {"br", "pt"}, {"DE", "de"}, {"sv-FI", "sv"},
+        {"ja", "en"},    {"nb", "en"},    {"", "en"},   {"f", "en"},
+    };
+    for (const auto& [device, language] : cases)
+        EXPECT_EQ(languageFor(device), language) << device;
 }
 
 } // namespace
