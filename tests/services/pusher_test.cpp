@@ -38,6 +38,15 @@ struct Pusher : ServicesFixture, ChannelHandler {
     std::vector<bool> closes;
 };
 
+TEST(Signatures, AreTheHexadecimalHmacSha256ThatOthersCompute)
+{
+    EXPECT_EQ(hmacSha256("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(hmacSha256("7ad3773142a6692b25b8", "1234.1234:private-foobar"),
+              "58df8b0c36d6982b82c3ecf6b4662e34fe8c25bba48f5369f135bf843651c3a4");
+    EXPECT_EQ(hmacSha256("", ""), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+}
+
 TEST_F(Pusher, SignsItsSubscriptionsAndSendsOnItsChannel)
 {
     const Settings& settings = services.settings;
