@@ -217,12 +217,16 @@ TEST_F(Accounts, WhatTheSettingsGiveIsNotStoredAndNeitherIsAnySecret)
     const ScratchFolder folder;
     settings.databaseFile = folder.path() + "/db";
     settings.premium.usernames = {"ADA_LOVELACE"};
-    const Player& ada = signUp("ada_lovelace");
-    EXPECT_FALSE(profileOf(signUp("ben_franklin")).premium);
+    Player& ada = online("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    EXPECT_FALSE(profileOf(ben).premium);
     EXPECT_EQ(profileOf(ada).nbLives, 5);
     const SocialId socialId = link(ada, "Ada");
     request(ada, "PUT", "/users/me", R"({"avatarId":"facebook"})");
     request("POST", "/password/remind", "", R"({"email":"ada_lovelace@example.org"})");
+    startRandomDuel(ben, ada);
+    play(ben, ada);
+    leaveChannel(ben);
     for (const std::string& secret : {ada.token, testPassword, passwordIn(mails.at(0)), socialToken("Ada")})
         EXPECT_EQ(folder.allBytes().find(secret), std::string::npos) << secret;
 
@@ -233,6 +237,7 @@ TEST_F(Accounts, WhatTheSettingsGiveIsNotStoredAndNeitherIsAnySecret)
     EXPECT_FALSE(profile.premium);
     EXPECT_EQ(profile.nbLives, 3);
     EXPECT_EQ(profile.avatar, "https://kelvaro.example/social/graph/" + socialId + "/picture");
+    EXPECT_EQ(profileOf(ben).games.at(0).player2.avatar, profile.avatar);
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(Requests, OddAddressesAndValuesGetTheirOwnRefusal)
         {"PATCH", "/ladder", "", "405 method_not_allowed"},
         {"PUT", "/friends/help/99999999999999999999", "", "404 not_found"},
         {"POST", "/matchmaking/users/x", "", "404 not_found"},
+        {"DELETE", "/matchmaking/requests/x", "", "404 not_found"},
         {"GET", "/games/data/unknown?count=1&min=0&max=9", "", "404 not_found"},
         {"GET", "/games/data/flags?count=1000&min=0&max=9", "", "400 validation_failed count invalid"},
         {"GET", "/games/data/flags?count=1&min=9&max=0", "", "400 validation_failed max invalid"},

@@ -27,7 +27,7 @@ Reply challengeFriend(Context& context, const Call& call)
 
 Reply cancelChallenge(Context& context, const Call& call)
 {
-    context.lobby.removeChallenge(call.user, ChallengeId(call.id));
+    context.lobby.removeChallenge(call.user, ChallengeId(call.numericId()));
     return emptyResponse();
 }
 

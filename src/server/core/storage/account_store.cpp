@@ -109,6 +109,8 @@ UserProfile AccountStore::profile(UserId id)
     refillLives(profile, now - row.instant(12));
     applyLock(profile, row.smallNumber(13), row.instant(14) - now);
     profile.games = decodeColumn<std::vector<SeasonGameEntry>>(row, 15);
+    for (SeasonGameEntry& game : profile.games)
+        game.player2.avatar = avatarFromStored(game.player2.avatar);
     profile.statistics = decodeColumn<UserStatistics>(row, 16);
     profile.statistics.rank = standings_.rankOf(profile.statistics.totalScore);
     return profile;
@@ -147,6 +149,9 @@ void AccountStore::save(const UserProfile& profile)
     const Instant now = host_.now();
     // A right that comes from the settings is not stored, or it would outlast them.
     const bool granted = isGrantedPremium(before.username);
+    std::vector<SeasonGameEntry> games = profile.games;
+    for (SeasonGameEntry& game : games)
+        game.player2.avatar = storedAvatar(game.player2.avatar);
     database_.execute(
         "UPDATE accounts SET username = ?, email = ?, social_id = ?, avatar = ?, country = ?, city = ?,"
         " gender = ?, birth_date = ?, appears_busy = ?, premium = iif(?, premium, ?), lives = ?,"
@@ -156,8 +161,8 @@ void AccountStore::save(const UserProfile& profile)
         profile.city, static_cast<int>(profile.gender), profile.birthDate,
         profile.state == PresenceState::busy, granted, profile.premium, profile.nbLives,
         now - sinceLastLife(profile), profile.nbHelpNeeded.value_or(0),
-        now + profile.unblockedIn.value_or(Duration::zero()), encode(profile.statistics),
-        encode(profile.games), standing.totalScore, standing.division, profile.id);
+        now + profile.unblockedIn.value_or(Duration::zero()), encode(profile.statistics), encode(games),
+        standing.totalScore, standing.division, profile.id);
     database_.afterCommit([this, was = before.standing, standing] { standings_.change(was, standing); });
 }
 
