@@ -59,6 +59,10 @@ TEST_F(SignIn, ANewPlayerSignsUpAndIsStillSignedInTheNextTime)
     EXPECT_EQ(player.phone.files.read({Folder::Documents, "nsuserdefault"})->find("compass"),
               std::string::npos);
     EXPECT_EQ(std::ranges::count(player.phone.log, "design event firstLogin:email"), 1);
+    const std::string token = player.game().store.valueForKey(keys::usk);
+    for (const std::string& line : player.phone.log)
+        EXPECT_TRUE(line.find("compass") == std::string::npos && line.find(token) == std::string::npos)
+            << line;
 
     EXPECT_EQ(player.restart().expectScreen(screens::home2).profile().id, account.id);
 }
