@@ -200,6 +200,20 @@ TEST_F(Drawing, TextMeasuresTheSameAtEveryDensityAndWraps)
     EXPECT_GT(graphics.measure("<b>Kelvaro</b>", {.size = 10}).w, plain.w * 1.5);
 }
 
+TEST_F(Drawing, ALineEndsAfterAHyphenButNotAfterASingleLetter)
+{
+    const auto firstLineEnd = [&](const std::string& prefix) {
+        const TextStyle style{.size = 10,
+                              .wrap = graphics.measure("Kelvaro " + prefix + "-", {.size = 10}).w + 1,
+                              .align = TextAlign::Left};
+        const QImage image = render({text("Kelvaro " + prefix + "-mail", style)});
+        return inkOf(image.copy(0, 0, image.width(), 12)).right();
+    };
+    const double word = graphics.measure("Kelvaro", {.size = 10}).w;
+    EXPECT_LT(firstLineEnd("e"), word + 1);
+    EXPECT_GT(firstLineEnd("ee"), word + 5);
+}
+
 TEST_F(Drawing, CapitalsAreCentredInTheirLineAndAligned)
 {
     const auto ink = [&](TextAlign align) {

@@ -58,6 +58,11 @@ TEST_F(SignIn, ANewPlayerSignsUpAndIsStillSignedInTheNextTime)
     EXPECT_FALSE(AvatarModel::isPremiumAvatar(AvatarModel::getListFromCode(account.avatar).value()));
     EXPECT_EQ(player.phone.files.read({Folder::Documents, "nsuserdefault"})->find("compass"),
               std::string::npos);
+    EXPECT_EQ(std::ranges::count(player.phone.log, "design event firstLogin:email"), 1);
+    const std::string token = player.game().store.valueForKey(keys::usk);
+    for (const std::string& line : player.phone.log)
+        EXPECT_TRUE(line.find("compass") == std::string::npos && line.find(token) == std::string::npos)
+            << line;
 
     EXPECT_EQ(player.restart().expectScreen(screens::home2).profile().id, account.id);
 }
@@ -135,6 +140,22 @@ TEST_F(SignIn, TheSocialSignInIsSilentWhenCancelledAndClosedWhenRefused)
     player.tap("CONNECTION_FACEBOOK").tap("CONNECTION_FACEBOOK").expectScreen(screens::home2);
     EXPECT_TRUE(player.profile().facebookId);
     EXPECT_EQ(network.count("POST", "/sessions"), 2U) << "a double tap signs in once";
+}
+
+TEST_F(SignIn, OnlyTheFirstSignInOnTheDeviceIsNoted)
+{
+    const auto noted = [&](std::string_view way) {
+        return std::ranges::count(player.phone.log, "design event firstLogin:" + std::string(way));
+    };
+    world.makeAccount("Camille");
+    player.phone.social.name = "Linnea";
+    player.tap("CONNECTION_FACEBOOK").expectScreen(screens::home2);
+    EXPECT_EQ(noted("facebook"), 1);
+
+    player.run(logout).run([](Game& game) { game.screens.gotoScene(screens::co_connection); });
+    player.tap("ALREADY_SIGNED");
+    logIn("Camille", World::password).expectScreen(screens::home2);
+    EXPECT_EQ(noted("email") + noted("facebook"), 1) << "the home screen has been shown on this device";
 }
 
 TEST_F(SignIn, AReminderIsMailedToAKnownAddressOnly)

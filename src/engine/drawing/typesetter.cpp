@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QVariant>
 
@@ -28,6 +29,15 @@ QString familyOf(const Files& files, const File& font)
     QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     application.setProperty(note.c_str(), family);
     return family;
+}
+
+/// A line may end after a hyphen, but "e-" left at the end of one reads as a typo: a single letter stays with
+/// the rest of its word.
+QString joinSingleLetterPrefixes(QString text)
+{
+    static const QRegularExpression prefix(QStringLiteral("(?<![\\p{L}\\p{N}])(\\p{L})-(?=[\\p{L}\\p{N}])"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.contains(u'-') ? text.replace(prefix, QStringLiteral("\\1-\u2060")) : text;
 }
 
 double shareBefore(TextAlign align)
@@ -69,7 +79,8 @@ Size Typesetter::layOut(QTextLayout& layout, const draw::Text& text) const
     layout.setTextOption(option);
     layout.setFont(font_);
     layout.setCacheEnabled(true);
-    layout.setText(QString::fromStdString(text.text).remove(u'\r').replace(u'\n', QChar::LineSeparator));
+    layout.setText(joinSingleLetterPrefixes(
+        QString::fromStdString(text.text).remove(u'\r').replace(u'\n', QChar::LineSeparator)));
 
     double widest = 0;
     layout.beginLayout();

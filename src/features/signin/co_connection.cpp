@@ -137,7 +137,7 @@ void WelcomeScreen::signInWith(const std::string& socialToken)
     game.waitScreen.appear();
     game.server.loginWithFacebook(visit(), socialToken, [this](const Reply<SessionReply>& reply) {
         if (!reply.isError) {
-            completeSignIn(reply.body.token,
+            completeSignIn(reply.body.token, Way::facebook,
                            [this] { game.screens.gotoScene(screens::home2, slideLeft(slideTime)); });
             return;
         }

@@ -26,7 +26,8 @@ void SignUpScreen::signUp()
         if (reply.isError)
             showRefusal(reply);
         else
-            completeSignIn(reply.body.token, [this] { leaveFor(screens::home2, slideLeft(slideTime)); });
+            completeSignIn(reply.body.token, Way::email,
+                           [this] { leaveFor(screens::home2, slideLeft(slideTime)); });
     };
     const std::string avatar = AvatarModel::getRandomAvatar(game.random, {AvatarElements::free}).code;
     game.waitScreen.appear();

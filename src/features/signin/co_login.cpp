@@ -25,7 +25,8 @@ void LoginScreen::login()
         if (reply.isError)
             showRefusal(reply);
         else
-            completeSignIn(reply.body.token, [this] { leaveFor(screens::home2, game.screens.forward()); });
+            completeSignIn(reply.body.token, Way::email,
+                           [this] { leaveFor(screens::home2, game.screens.forward()); });
     });
 }
 

@@ -33,10 +33,12 @@ void SignInScreen::addLink(const LayoutFrame& frame, const std::string& label, C
     addTextButton(*this, frame, label, std::move(onRelease), palette::white, palette::ink);
 }
 
-void SignInScreen::completeSignIn(const std::string& token, Callback onProfile)
+void SignInScreen::completeSignIn(const std::string& token, Way way, Callback onProfile)
 {
     game.store.setObjectForKey(keys::usk, token);
     game.store.synchronize();
+    if (!game.store.valueForKey(keys::already_launched))
+        game.analytics.designEvent(way == Way::facebook ? "firstLogin:facebook" : "firstLogin:email");
     const auto arrive = [this, onProfile = std::move(onProfile)](const UserProfile& /*profile*/) {
         profileWait_.cancel();
         game.waitScreen.disappear();

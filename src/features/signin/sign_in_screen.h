@@ -16,9 +16,11 @@ protected:
     /// A button that is only a text, and makes no sound.
     void addLink(const LayoutFrame& frame, const std::string& label, Callback onRelease);
 
+    enum class Way { facebook, email };
+
     /// Keeps the token and connects. When the profile has come, the busy overlay goes and `onProfile` is
-    /// called.
-    void completeSignIn(const std::string& token, Callback onProfile);
+    /// called. The very first sign-in on the device is noted as having come `way`.
+    void completeSignIn(const std::string& token, Way way, Callback onProfile);
 
     /// An alert that explains a failure by its status alone.
     void showFailure(const ServerReply& reply);

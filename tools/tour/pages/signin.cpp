@@ -23,6 +23,8 @@ const TourPage signin("signin", [](Tour& tour) {
     tour.shot(player.tap("ALREADY_SIGNED"), "login");
     tour.shot(player.tap("FORGOT_PASSWORD"), "password reminder");
     tour.shot(player.tap("RESET_PASSWORD"), "no address");
+    player.tap("OK").type("ENTER_YOUR_EMAIL", "nobody@example.org");
+    tour.shot(player.tap("RESET_PASSWORD"), "unknown address");
 });
 
 } // namespace
