@@ -45,14 +45,15 @@ TEST(Statistics, WithoutPremiumOnlyTheLeaderboardsLoad)
     World world;
     Player& ada = world.signedIn();
     openStats(ada).expect("Players (1)");
-    turnPage(ada, Turn::Back);
-    turnPage(turnPage(ada, Turn::Onwards), Turn::Onwards);
+    turnPage(ada, Turn::Back).expect("PREMIUM_PAGE");
+    turnPage(turnPage(ada, Turn::Onwards), Turn::Onwards).expect("PREMIUM_PAGE");
     EXPECT_FALSE(ada.sees("TOTAL_SCORE"));
     EXPECT_EQ(ada.phone.network.count("GET", "/categories") + ada.phone.network.count("GET", "/divisions"),
               0);
 
     ada.receive(events::userGotPremium);
     turnPage(ada, Turn::Onwards).expect("100.0%");
+    turnPage(turnPage(ada, Turn::Back), Turn::Back).expect("TOTAL_SCORE").expectGone("PREMIUM_PAGE");
 }
 
 TEST(Statistics, AFailedLadderIsFetchedAgainUnderTheSameTabs)
