@@ -3,6 +3,7 @@
 #include "rig/world/stats_scenes.h"
 #include "rules/events.h"
 #include "ui/kit/gauge.h"
+#include "ui/kit/palette.h"
 #include "ui/params/gallery_params.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,18 @@ TEST(Statistics, PagesShowTheServersFiguresAndAreFetchedOnce)
     EXPECT_EQ(ada.phone.network.count("GET", "/ladder"), 1);
     EXPECT_EQ(ada.phone.network.count("GET", "/divisions"), 1);
     ada.tap("BACK").expectScreen(screens::home2);
+}
+
+TEST(Statistics, APlayerWithoutDuelsSeesEmptyRingsAndNoRates)
+{
+    World world;
+    Player& ada = world.signedIn("Camille", {.premium = true});
+    openStats(ada).expect("Duels played: 0").expect("CATEGORY_MONUMENTS");
+    EXPECT_THAT(ringShares(ada), testing::IsEmpty());
+    const std::vector<DisplayObject*> rates = findShown(ada.game(), "--%");
+    ASSERT_EQ(rates.size(), allCategories.size());
+    for (const DisplayObject* rate : rates)
+        EXPECT_EQ(dynamic_cast<const Text&>(*rate).style.color, palette::white);
 }
 
 TEST(Statistics, WithoutPremiumOnlyTheLeaderboardsLoad)

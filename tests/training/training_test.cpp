@@ -2,6 +2,7 @@
 #include "rig/world/sight.h"
 #include "rig/world/world.h"
 #include "ui/kit/gauge.h"
+#include "ui/params/gallery_params.h"
 
 #include <gmock/gmock.h>
 
@@ -124,11 +125,18 @@ TEST_F(Training, APhotoThatNeverComesTimesOutAndTheNextStartCountsAfresh)
     ada.tap("START").expectScreen(screens::tr_game);
 }
 
-TEST_F(Training, AReplyForAScreenThatWasLeftIsDropped)
+TEST_F(Training, AReplyOrAPhotoForAScreenThatWasLeftIsDropped)
 {
     network.latency = 1s;
     ada.tap("START").backKey().wait(10s);
     EXPECT_TRUE(ada.game().screens.isCurrent(screens::home2));
+    EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
+
+    // Here the screen stays in existence after it is left.
+    ada.tap("TRAINING").expectScreen(screens::tr_choose);
+    choose("picture").tap("START").expect("0 / 6");
+    ada.run([](Game& game) { game.screens.gotoScene(screens::gallery, {}, {.id = 1}); }).wait(10s);
+    EXPECT_TRUE(ada.game().screens.isCurrent(screens::gallery));
     EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
 }
 
