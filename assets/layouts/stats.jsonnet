@@ -24,6 +24,13 @@ function(d)
       scroll_view: { x: d.cx, y: d.topBar, w: d.width, h: pageHeight },
       img_boules: { x: d.width / 2 - t(32), y: 0, w: t(8), h: t(8), margin: t(5) },
       spinner: { x: d.cx, w: t(36) },
+      // From the middle of the page.
+      locked_page: {
+        x: 0,
+        y: pageHeight / 2 - t(24),
+        icon: { x: 0, y: 0, w: t(72), h: t(72) },
+        text: { x: 0, y: t(72), w: panel - t(48), h: t(60), fontSize: d.font.body },
+      },
 
       sv_1: { x: 0, y: 0, w: d.width, h: pageHeight, padding: gap },
       grp_bloc1: { x: d.cx, y: gap, w: panel, h: totals },

@@ -170,6 +170,29 @@ TEST_F(Drawing, NeighboursMeetWithoutSeamOrOverlapAtAnyDensity)
     }
 }
 
+TEST_F(Drawing, APolygonsPictureDoesNotRepeatPastItsEdges)
+{
+    // A quarter of a ring, as a gauge draws it: opaque only along its left edge.
+    QImage edge(30, 30, QImage::Format_ARGB32);
+    edge.fill(Qt::transparent);
+    QPainter(&edge).fillRect(0, 0, 3, 30, white);
+    const PicturePtr texture = pictureOf(png(edge));
+    for (const double density : {1.0, 1.37, 2.5}) {
+        graphics.setPixelsPerUnit(density);
+        const Rect box{10.3, 10.3, 40.6, 40.6};
+        const QImage image =
+            render({{draw::Polygon{{{0, 0}, {30.3, 0}, {30.3, 30.3}, {0, 30.3}}, {}, texture},
+                     {0, 0, box.width(), box.height()},
+                     {.dx = box.left, .dy = box.top}}});
+        const int left = static_cast<int>(box.left * density);
+        const int right = static_cast<int>(box.right * density);
+        const int middle = static_cast<int>(box.centre().y * density);
+        EXPECT_GT(qGray(image.pixel(left + 1, middle)), 200) << density;
+        for (const int x : {right - 1, right})
+            EXPECT_LT(qGray(image.pixel(x, middle)), 20) << x << " at " << density;
+    }
+}
+
 TEST_F(Drawing, MasksNestAndFollowTheirContents)
 {
     const auto masked = [&](Color fill) {

@@ -3,6 +3,7 @@
 #include "rig/world/stats_scenes.h"
 #include "rules/events.h"
 #include "ui/kit/gauge.h"
+#include "ui/kit/palette.h"
 #include "ui/params/gallery_params.h"
 
 #include <gmock/gmock.h>
@@ -40,19 +41,32 @@ TEST(Statistics, PagesShowTheServersFiguresAndAreFetchedOnce)
     ada.tap("BACK").expectScreen(screens::home2);
 }
 
+TEST(Statistics, APlayerWithoutDuelsSeesEmptyRingsAndNoRates)
+{
+    World world;
+    Player& ada = world.signedIn("Camille", {.premium = true});
+    openStats(ada).expect("Duels played: 0").expect("CATEGORY_MONUMENTS");
+    EXPECT_THAT(ringShares(ada), testing::IsEmpty());
+    const std::vector<DisplayObject*> rates = findShown(ada.game(), "--%");
+    ASSERT_EQ(rates.size(), allCategories.size());
+    for (const DisplayObject* rate : rates)
+        EXPECT_EQ(dynamic_cast<const Text&>(*rate).style.color, palette::white);
+}
+
 TEST(Statistics, WithoutPremiumOnlyTheLeaderboardsLoad)
 {
     World world;
     Player& ada = world.signedIn();
     openStats(ada).expect("Players (1)");
-    turnPage(ada, Turn::Back);
-    turnPage(turnPage(ada, Turn::Onwards), Turn::Onwards);
+    turnPage(ada, Turn::Back).expect("PREMIUM_PAGE");
+    turnPage(turnPage(ada, Turn::Onwards), Turn::Onwards).expect("PREMIUM_PAGE");
     EXPECT_FALSE(ada.sees("TOTAL_SCORE"));
     EXPECT_EQ(ada.phone.network.count("GET", "/categories") + ada.phone.network.count("GET", "/divisions"),
               0);
 
     ada.receive(events::userGotPremium);
     turnPage(ada, Turn::Onwards).expect("100.0%");
+    turnPage(turnPage(ada, Turn::Back), Turn::Back).expect("TOTAL_SCORE").expectGone("PREMIUM_PAGE");
 }
 
 TEST(Statistics, AFailedLadderIsFetchedAgainUnderTheSameTabs)

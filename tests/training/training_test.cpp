@@ -2,6 +2,7 @@
 #include "rig/world/sight.h"
 #include "rig/world/world.h"
 #include "ui/kit/gauge.h"
+#include "ui/params/gallery_params.h"
 
 #include <gmock/gmock.h>
 
@@ -51,14 +52,15 @@ protected:
 TEST_F(Training, EveryCategoryAndDifficultyRunsToItsResults)
 {
     slideTo(0);
-    for (const auto& [icon, difficulty, query] :
-         {std::tuple{"flag", "TRAINING_EASY", "flags?count=1&min=0&max=35"},
-          {"picture", "TRAINING_HARD", "photos?count=1&min=65&max=100"},
-          {"flag2", "TRAINING_MEDIUM", "inversed_flags?count=1&min=35&max=65"},
-          {"monument", "TRAINING_HARD", "capitals?count=1&min=65&max=100"},
-          {"map", "TRAINING_EASY", "localization?count=1&min=0&max=35"}}) {
+    for (const auto& [icon, difficulty, query, event] :
+         {std::tuple{"flag", "TRAINING_EASY", "flags?count=1&min=0&max=35", "flags:easy:1"},
+          {"picture", "TRAINING_HARD", "photos?count=1&min=65&max=100", "photos:hard:1"},
+          {"flag2", "TRAINING_MEDIUM", "inversed_flags?count=1&min=35&max=65", "inversed_flags:medium:1"},
+          {"monument", "TRAINING_HARD", "capitals?count=1&min=65&max=100", "capitals:hard:1"},
+          {"map", "TRAINING_EASY", "localization?count=1&min=0&max=35", "localization:easy:1"}}) {
         playRounds(choose(icon).tap(difficulty).tap("START"), rightAfter()).expect("100%");
         EXPECT_THAT(lastQuery(), EndsWith(query));
+        EXPECT_THAT(ada.phone.log, testing::Contains(std::string("design event training:") + event));
         ada.tap("NEXT").expectScreen(screens::tr_choose);
         EXPECT_THAT(ada.phone.files.list({Folder::Temporary, ""}), testing::IsEmpty());
     }
@@ -123,11 +125,18 @@ TEST_F(Training, APhotoThatNeverComesTimesOutAndTheNextStartCountsAfresh)
     ada.tap("START").expectScreen(screens::tr_game);
 }
 
-TEST_F(Training, AReplyForAScreenThatWasLeftIsDropped)
+TEST_F(Training, AReplyOrAPhotoForAScreenThatWasLeftIsDropped)
 {
     network.latency = 1s;
     ada.tap("START").backKey().wait(10s);
     EXPECT_TRUE(ada.game().screens.isCurrent(screens::home2));
+    EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
+
+    // Here the screen stays in existence after it is left.
+    ada.tap("TRAINING").expectScreen(screens::tr_choose);
+    choose("picture").tap("START").expect("0 / 6");
+    ada.run([](Game& game) { game.screens.gotoScene(screens::gallery, {}, {.id = 1}); }).wait(10s);
+    EXPECT_TRUE(ada.game().screens.isCurrent(screens::gallery));
     EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
 }
 

@@ -3,7 +3,7 @@
 #include "rig/world/sight.h"
 #include "rig/world/world.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -27,6 +27,16 @@ int settledPage(Player& player)
     return static_cast<int>(std::lround(-carousel.offset() / carousel.width));
 }
 
+std::vector<std::string> designEvents(const Player& player)
+{
+    std::vector<std::string> events;
+    for (const std::string& line : player.phone.log) {
+        if (line.starts_with("design event "))
+            events.push_back(line.substr(std::string_view("design event ").size()));
+    }
+    return events;
+}
+
 Player& winTheDuel(Player& player)
 {
     player.expectScreen(screens::tutorial).tap("TUTO_STEP_1_BUTTON").expect("TUTO_STEP_2");
@@ -45,6 +55,9 @@ TEST(Tutorial, TheVeryFirstLaunchLeadsThroughItToAnAccount)
     EXPECT_TRUE(player.sees("10"));
     player.expect("13").expectGone("Canada");
     readToTheEnd(player).tap("TUTO_STEP_3_BUTTON").expectScreen(screens::co_connection).expect("TUTO_STEP_4");
+    EXPECT_THAT(designEvents(player),
+                testing::ElementsAre("tutorial:start", "tutorial:step1", "tutorial:step2", "tutorial:step3",
+                                     "tutorial:step4", "tutorial:end"));
 
     player.tap("CONNECTION_CLASSIC").type("USERNAME", "Camille").type("PASSWORD", "compass");
     player.tap("SIGN_UP").expectScreen(screens::home2);
@@ -105,6 +118,7 @@ TEST(Tutorial, AReplayStartsAfreshEachTimeAndLeadsBackToTheAccount)
             EXPECT_EQ(player.find("overlay").stageBounds().left, 0);
             readToTheEnd(player).tap("TUTO_STEP_3_EXIT");
         }
+        EXPECT_THAT(designEvents(player), testing::IsEmpty());
         player.expectScreen(screens::ma_account).tap("FRIENDS_MODE").expectScreen(screens::home_friends);
     }
 }

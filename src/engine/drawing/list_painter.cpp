@@ -143,9 +143,15 @@ void ListPainter::paintPolygon(QPainter& painter, const draw::Polygon& polygon, 
             pictures_.sprite({.picture = polygon.texture, .tint = polygon.fill}, area, placement);
         if (texture.isNull())
             return;
-        brush = QBrush(texture);
-        brush.setTransform(
-            {area.width() / texture.width(), 0, 0, area.height() / texture.height(), area.left, area.top});
+        // A brush repeats its picture, so that smoothing an edge pixel would pick up the opposite edge: a
+        // clear border keeps it out.
+        QImage bordered(texture.width() + 2, texture.height() + 2, QImage::Format_ARGB32_Premultiplied);
+        bordered.fill(Qt::transparent);
+        QPainter(&bordered).drawImage(1, 1, texture);
+        const double xScale = area.width() / texture.width();
+        const double yScale = area.height() / texture.height();
+        brush = QBrush(bordered);
+        brush.setTransform({xScale, 0, 0, yScale, area.left - xScale, area.top - yScale});
         painter.setOpacity(painter.opacity() * polygon.fill.a);
     }
     QPolygonF corners;

@@ -4,6 +4,8 @@
 #include "features/stats/divisions_page.h"
 #include "features/stats/leaderboards_page.h"
 #include "features/stats/totals_page.h"
+#include "ui/kit/label.h"
+#include "ui/kit/palette.h"
 #include "ui/pager/page_dots.h"
 #include "ui/pager/swipe_pager.h"
 #include "ui/screen/top_bar.h"
@@ -24,7 +26,12 @@ StatsScreen::StatsScreen(Stage& stage, Game& game)
     auto& dots = bar.add<PageDots>(dot, dot.w + dot["margin"], PageCount);
 
     scrollView_->onPageChosen = [&dots](int page) { dots.updateDots(page); };
-    scrollView_->goToPage(game.store.valueForKey(keys::profil).premium ? Totals : Leaderboards, 0ms);
+    const bool isPremium = game.store.valueForKey(keys::profil).premium;
+    if (!isPremium) {
+        addLockedHint(Totals);
+        addLockedHint(Divisions);
+    }
+    scrollView_->goToPage(isPremium ? Totals : Leaderboards, 0ms);
     scrollView_->onPageSettled = [this](int page) { load(page); };
 }
 
@@ -56,10 +63,12 @@ void StatsScreen::load(int page)
 {
     if (pageLoaded_.at(static_cast<std::size_t>(page)) || spinner_ || !game.screens.isCurrent(screens::stats))
         return;
-    if (page == Leaderboards)
+    if (page == Leaderboards) {
         loadSV2();
-    else if (game.store.valueForKey(keys::profil).premium)
+    } else if (game.store.valueForKey(keys::profil).premium) {
+        lockedHints_.at(static_cast<std::size_t>(page)).remove();
         page == Totals ? loadSV1() : loadSV3();
+    }
 }
 
 void StatsScreen::loadSV1()
@@ -100,6 +109,17 @@ void StatsScreen::loadSV3()
                 game.store.valueForKey(keys::profil).statistics.division);
         }
     });
+}
+
+void StatsScreen::addLockedHint(Page page)
+{
+    const LayoutFrame frame = getFrame("locked_page");
+    auto& hint = scrollView_->content().add<Group>(
+        Point{(static_cast<double>(page) + 0.5) * scrollView_->width + frame.x, frame.y});
+    hint.add<Image>("images/avatar/ui/locked_icn_big.png", frame.sub("icon"));
+    hint.add<Label>(text("PREMIUM_PAGE"), frame.sub("text"),
+                    LabelStyle{.color = palette::quiet, .fit = Fit::Block});
+    lockedHints_.at(page) = hint;
 }
 
 void StatsScreen::startLoading()

@@ -31,11 +31,14 @@ private:
     void loadSV3();
     void startLoading();
     void stopLoading();
+    /// What stands on a page that only Premium players may see, until it is built.
+    void addLockedHint(Page page);
 
     Ref<SwipePager> scrollView_;
     Ref<LeaderboardsPage> leaderboards_;
     Ref<DisplayObject> spinner_;
     std::array<bool, PageCount> pageLoaded_{};
+    std::array<Ref<Group>, PageCount> lockedHints_;
 };
 
 } // namespace kelvaro::stats

@@ -59,12 +59,14 @@ void TrainingChoiceScreen::start()
     game.sounds.PlayClicButtonSound();
     const TrainingConfig config{categories_->chosen(), rounds_->currentRounds(), difficulty_->currentDiff()};
     const DifficultyRange& range = rangeOf(config.diff_ID);
+    const std::string slug(config.slug ? wireName(*config.slug) : "random");
     isWaiting_ = true;
     game.waitScreen.appear();
     game.server.getTrainingQuestion(
-        visit(),
-        {std::string(config.slug ? wireName(*config.slug) : "random"), config.count, range.min, range.max},
+        visit(), {slug, config.count, range.min, range.max},
         [this, config](const Reply<QuestionsReply>& reply) { receiveQuestions(config, reply); });
+    game.analytics.designEvent("training:" + slug + ':' + range.analyticsName + ':' +
+                               std::to_string(config.count));
 }
 
 void TrainingChoiceScreen::receiveQuestions(const TrainingConfig& config, const Reply<QuestionsReply>& reply)

@@ -12,12 +12,13 @@ struct DifficultyRange {
     /// On the question bank's scale of 0 to 100.
     int min;
     int max;
+    const char* analyticsName;
 };
 
 inline constexpr std::array<DifficultyRange, 3> TRAINING_DIFFICULTY_RANGES{{
-    {"TRAINING_EASY", 0, 35},
-    {"TRAINING_MEDIUM", 35, 65},
-    {"TRAINING_HARD", 65, 100},
+    {"TRAINING_EASY", 0, 35, "easy"},
+    {"TRAINING_MEDIUM", 35, 65, "medium"},
+    {"TRAINING_HARD", 65, 100, "hard"},
 }};
 
 constexpr const DifficultyRange& rangeOf(Difficulty difficulty)

@@ -26,8 +26,9 @@ constexpr double enlargedMarker = 1.2;
 
 } // namespace
 
-EndScreen::EndScreen(Stage& stage, Game& game, std::string finalLabel, Callback onLeave)
-    : Group(stage), game_(game), finalLabel_(std::move(finalLabel)), onLeave_(std::move(onLeave))
+EndScreen::EndScreen(Stage& stage, Game& game, std::string finalLabel, StepNote note, Callback onLeave)
+    : Group(stage), game_(game), finalLabel_(std::move(finalLabel)), note_(std::move(note)),
+      onLeave_(std::move(onLeave))
 {
     const LayoutFrame step = stepFrames(game, "step3");
     addResults(step);
@@ -89,7 +90,10 @@ void EndScreen::arriveAt(int page)
 {
     pos_ = page;
     dots_->updateDots(page);
+    if (page == Carousel::promotion)
+        note_("tutorial:step3");
     if (page == Carousel::relegation && !std::exchange(hasSeenLastPage_, true)) {
+        note_("tutorial:step4");
         bt_next_.remove();
         bt_next_ = customButton::create(*grp_button_, "images/home/btn_start.png", resultsFrame("bt_next"),
                                         finalLabel_, [this] { onNextButton(); });

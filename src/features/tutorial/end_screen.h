@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/widgets/button.h"
+#include "features/tutorial/step_parts.h"
 
 namespace kelvaro {
 struct Game;
@@ -22,7 +23,7 @@ class Carousel;
 class EndScreen : public Group {
 public:
     /// Its button turns the pages. From the last one on it reads `finalLabel` and calls `onLeave`.
-    EndScreen(Stage& stage, Game& game, std::string finalLabel, Callback onLeave);
+    EndScreen(Stage& stage, Game& game, std::string finalLabel, StepNote note, Callback onLeave);
 
     /// The season bar grows by the win's points.
     void addWinningPoints();
@@ -38,6 +39,7 @@ private:
 
     Game& game_;
     std::string finalLabel_;
+    StepNote note_;
     Callback onLeave_;
     /// The page that the carousel last came to rest on, so that hasty taps skip none.
     int pos_ = 0;

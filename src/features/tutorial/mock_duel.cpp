@@ -27,14 +27,15 @@ constexpr Millis pauseAfterGrowth = 500ms;
 
 } // namespace
 
-MockDuel::MockDuel(Stage& stage, Game& game, Callback onWon)
-    : Group(stage), game_(game), onWon_(std::move(onWon))
+MockDuel::MockDuel(Stage& stage, Game& game, StepNote note, Callback onWon)
+    : Group(stage), game_(game), note_(std::move(note)), onWon_(std::move(onWon))
 {
     addBackdrop(*this, game, backdrop);
     addTopBar();
     addBoard();
     overlay_ = addOverlay(*this, {});
     showStep1();
+    note_("tutorial:start");
 }
 
 void MockDuel::addTopBar()
@@ -101,6 +102,7 @@ void MockDuel::showStep2()
     addCardText(card, game_.texts.string("TUTO_STEP_2"), step.sub("text"), TextAlign::Left);
     card.alpha = 0;
     card.animate({.time = cardFadeTime, .easing = easing::inQuart, .alpha = 1});
+    note_("tutorial:step1");
 }
 
 void MockDuel::answer()

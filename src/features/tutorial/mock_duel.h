@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/widgets/button.h"
+#include "features/tutorial/step_parts.h"
 
 namespace kelvaro {
 struct Game;
@@ -19,7 +20,7 @@ namespace kelvaro::tutorial {
 class MockDuel : public Group {
 public:
     /// It opens on the welcome. `onWon` comes once the answer has been scored.
-    MockDuel(Stage& stage, Game& game, Callback onWon);
+    MockDuel(Stage& stage, Game& game, StepNote note, Callback onWon);
 
 private:
     void addTopBar();
@@ -29,6 +30,7 @@ private:
     void answer();
 
     Game& game_;
+    StepNote note_;
     Callback onWon_;
     Ref<duel::DuelTopBar> topBar_;
     Ref<Group> grp_question_;

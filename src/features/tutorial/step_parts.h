@@ -9,6 +9,9 @@ namespace kelvaro::tutorial {
 
 LayoutFrame stepFrames(const Game& game, std::string_view step);
 
+/// Tells the analytics that the player has reached a step, on the first launch only.
+using StepNote = std::function<void(std::string_view)>;
+
 void addBackdrop(Group& parent, const Game& game, const Backdrop& backdrop);
 
 /// Darkens the whole stage, and takes every tap that nothing in front of it does.

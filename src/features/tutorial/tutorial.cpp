@@ -40,11 +40,13 @@ void TutorialScreen::startTutorial()
 {
     group_.remove();
     endScreen_.remove();
-    group_ = add<MockDuel>(game, [this] { showStep3(); });
+    group_ = add<MockDuel>(
+        game, [this](std::string_view step) { note(step); }, [this] { showStep3(); });
 }
 
 void TutorialScreen::showStep3()
 {
+    note("tutorial:step2");
     EndScreen& end = createStatsEnd();
     group_->animate({.time = duelExitTime, .x = duelExitX}, [this] { group_.remove(); });
     end.animate({.time = endEntryTime, .x = 0},
@@ -54,17 +56,26 @@ void TutorialScreen::showStep3()
 EndScreen& TutorialScreen::createStatsEnd()
 {
     const std::string finalLabel = isReplay() ? text("TUTO_STEP_3_EXIT") : text("TUTO_STEP_3_BUTTON");
-    endScreen_ = add<EndScreen>(game, finalLabel, [this] { leave(); });
+    endScreen_ = add<EndScreen>(
+        game, finalLabel, [this](std::string_view step) { note(step); }, [this] { leave(); });
     endScreen_->x = area().w;
     return *endScreen_;
 }
 
 void TutorialScreen::leave()
 {
-    if (isReplay())
+    if (isReplay()) {
         game.screens.gotoScene(ScreenName{previous_}, game.screens.forward());
-    else
+    } else {
+        note("tutorial:end");
         game.screens.gotoScene(screens::co_connection, slideLeft(slideTime));
+    }
+}
+
+void TutorialScreen::note(std::string_view step)
+{
+    if (!isReplay() && noted_.emplace(step).second)
+        game.analytics.designEvent(step);
 }
 
 } // namespace kelvaro::tutorial

@@ -3,6 +3,8 @@
 
 #include "ui/screen/screen.h"
 
+#include <set>
+
 namespace kelvaro::tutorial {
 
 class EndScreen;
@@ -21,9 +23,12 @@ private:
     void showStep3();
     EndScreen& createStatsEnd();
     void leave();
+    /// Each step once a visit.
+    void note(std::string_view step);
 
     /// The name of the screen to go back to; empty on the first launch.
     std::string previous_;
+    std::set<std::string, std::less<>> noted_;
     Ref<MockDuel> group_;
     Ref<EndScreen> endScreen_;
 };
