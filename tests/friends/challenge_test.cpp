@@ -127,6 +127,20 @@ TEST_F(Challenge, IsHeldThroughARandomDuelAndASuspension)
     EXPECT_EQ(cancellations(ben), 0U);
 }
 
+TEST(Invitation, ShowsAtOnceOverTrainingAndTheTutorial)
+{
+    World world{{.server = {.premiumForAll = true}}};
+    auto [ada, ben] = world.twoFriends();
+    waitForButtons(ben.tap("TRAINING").tap("START"));
+    for (const ScreenName screen : {ScreenName(screens::tr_game), ScreenName(screens::tutorial)}) {
+        ben.expectScreen(screen).receive(
+            events::gameRequest, {ChallengeId(std::string(screen.name)), {ada.profile().id, ada.name, ""}});
+        EXPECT_TRUE(ben.wait(100ms).sees("FRIEND_CHALLENGE_RECEIVED")) << screen.name;
+        ben.tap("IGNORE_FRIEND_CHALLENGE").wait(1s);
+        ben.run([](Game& game) { game.screens.gotoScene(screens::tutorial); }).wait(1s);
+    }
+}
+
 TEST_F(Challenge, ASecondInvitationWaitsForTheFirstAndSignOutForgetsBoth)
 {
     inviteBen("first");

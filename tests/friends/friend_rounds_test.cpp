@@ -1,6 +1,8 @@
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
+#include "ui/pager/captures.h"
+#include "ui/params/duel_start_params.h"
 #include "ui/params/friend_duel_result_params.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +65,18 @@ TEST_F(FriendRounds, BothSidesAgreeOnTheResultAndNoSeasonHearsOfIt)
     EXPECT_EQ(ada.game().store.valueForKey(keys::previous_friend_game_infos).size(), 6U);
     EXPECT_EQ(ada.profile().statistics.nbGames, 0);
     EXPECT_EQ(ada.profile().nbLives, ben.profile().nbLives);
+}
+
+/// A random duel gives the channel a quarter of a second more before its round may close.
+TEST_F(FriendRounds, AnOwnAnswerCountsAsSentAtOnce)
+{
+    const DuelId duel = std::any_cast<DuelStartParams>(ada.game().screens.params()).GameID;
+    const File capture = Captures::ofDuel(ada.profile().id, duel).round(1);
+    playRounds(ben, rightAfter());
+    playRounds(ada, wrongAfter(2s)).wait(900ms);
+    EXPECT_FALSE(ada.phone.files.read(capture));
+    ada.wait(200ms);
+    EXPECT_TRUE(ada.phone.files.read(capture));
 }
 
 TEST_F(FriendRounds, AFriendWhoLeavesInTheFirstRoundCancelsTheDuel)
