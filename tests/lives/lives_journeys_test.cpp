@@ -63,6 +63,7 @@ TEST_F(Lives, ThreeFriendsFreeAPromotedPlayer)
     ada.phone.social.name = ada.name;
     ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("DESCRIPTION_CONNECTION_FACEBOOK2");
     ada.tap("BT_CONNECTION_FACEBOOK").expect("INVITE_BUTTON").expect("ASK_FOR_HELP").tap("bt_close");
+    ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("INVITE_BUTTON").tap("bt_close");
 
     std::size_t helps = 0;
     for (const char* name : {"Amadou", "Linnea", "jonas_b"}) {
@@ -86,6 +87,17 @@ TEST_F(Lives, WaitingFreesAPromotedPlayer)
     world.wait(59min);
     ada.launch().tap("START_A_NEW_GAME").expect("or wait 0h 0min").tap("bt_close").wait(1min);
     ada.tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
+}
+
+TEST_F(Lives, ThePremiumRightGetsPastALock)
+{
+    Player& ada = world.signedIn("Camille");
+    ada.profile().nbHelpNeeded = 3;
+    ada.profile().unblockedIn = 5h;
+    ada.tap("START_A_NEW_GAME").expect("LOCKED_DIVISION_TITLE").tap("bt_close").expectGone("bt_close");
+
+    ada.profile().premium = true;
+    ada.wait(500ms).tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
 }
 
 TEST_F(Lives, TheCountdownStopsAtZeroAndThePopupStays)
