@@ -115,18 +115,24 @@ TEST_F(Lives, TheCountdownStopsAtZeroAndThePopupStays)
     ada.tap("BT_REFILL").expect("POPUP_LIFES_TITLE").expectGone("POPUP_LIFES_TEXT_TIME");
 }
 
-TEST_F(Lives, TheNextLifeShowsTheTimeOfTheHeartsCounter)
+TEST_F(Lives, BothPopupsShowTheNextLifeInStepWithTheHeartsCounter)
 {
     Player& ada = world.signedIn("Camille", {.edit = withLives(0)});
-    ada.wait(450ms).tap("hearts").tap("BT_REFILL").expect("POPUP_LIFES_TEXT_TIME");
+    // Out of 100 samples over a second, which may hold two of the counter's ticks.
+    const auto timesApart = [&ada] {
+        int apart = 0;
+        for (int sample = 0; sample < 100; ++sample) {
+            const auto left = std::chrono::floor<std::chrono::seconds>(ada.wait(10ms).profile().nextLifeIn);
+            // The counter, under the dim, shows what it has just stored.
+            apart += findShown(ada.game(), FORMAT_TIME("%m:%s", left)).empty() ? 1 : 0;
+        }
+        return apart;
+    };
 
-    int apart = 0;
-    for (int sample = 0; sample < 200; ++sample) {
-        const auto left = std::chrono::floor<std::chrono::seconds>(ada.wait(10ms).profile().nextLifeIn);
-        // The counter, under the dim, shows what it has just stored.
-        apart += findShown(ada.game(), FORMAT_TIME("%m:%s", left)).empty() ? 1 : 0;
-    }
-    EXPECT_LE(apart, 20) << "samples of 10 ms in which the two differ";
+    ada.wait(450ms).tap("hearts").expect("BUY_LIVES");
+    EXPECT_LE(timesApart(), 20);
+    ada.tap("BT_REFILL").expect("POPUP_LIFES_TEXT_TIME");
+    EXPECT_LE(timesApart(), 20);
 }
 
 TEST_F(Lives, UnlimitedLivesShowTheTimeLeftInTheUnitsThatSuit)

@@ -103,8 +103,17 @@ MORefill::MORefill(Stage& stage, Game& game, PopupListener listener)
     const LayoutFrame time = frames.sub("grp_time");
     auto& box = card().add<Group>(time.position());
     box.add<Image>("images/popup/bg_time.png", time.sub("bg"));
-    runClock(box.add<Label>("", time.sub("label")),
-             countdownFrom(wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn), minutesAndSeconds));
+    const seconds start = wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn);
+    const auto text = [&game, start, opened = game.clock.running()] {
+        const seconds own = std::max(0s, start - std::chrono::floor<seconds>(game.clock.running() - opened));
+        // Until a life comes, the hearts counter runs the same countdown on a second of its own, which the
+        // popup follows, so that the two never disagree.
+        const auto profile = game.store.getObjectForKey(keys::profil);
+        if (profile && profile->nbLives == 0)
+            return minutesAndSeconds(std::min(own, wholeSeconds(profile->nextLifeIn)));
+        return minutesAndSeconds(own);
+    };
+    runClock(box.add<Label>("", time.sub("label")), text, followTime);
     addButtons(frames);
 }
 
