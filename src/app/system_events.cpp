@@ -55,6 +55,9 @@ void handleExit(Game& game)
 {
     closePresenceForGood(game);
     game.PHGameManager.disconnect();
+    // A phone always suspends the game first, but a desktop window can be closed straight away, and what the
+    // store holds in memory alone, such as whom lives were sent to today, would be lost.
+    game.store.synchronize();
 }
 
 } // namespace kelvaro

@@ -81,5 +81,17 @@ TEST_F(Hosting, TheMouseWheelScrollsTheListUnderThePointer)
     EXPECT_TRUE(eventually([&] { return list.offset() == -96; })) << list.offset();
 }
 
+TEST_F(Hosting, ClosingTheWindowKeepsWhatTheStoreHeldInMemory)
+{
+    const EpochSeconds sent{std::chrono::seconds{1'800'000'000}};
+    {
+        const Host host(playingOn(1), findAssets(), data, nullptr);
+        host.game().store.setObjectForKey(keys::last_fb_invits, {{"42", {{RequestKind::sendLife, sent}}}});
+    }
+    DiskFiles saved({}, data.path());
+    const InviteHistory kept = NSUserDefault(saved).valueForKey(keys::last_fb_invits);
+    EXPECT_FALSE(canSendLife(kept, "42", sent + std::chrono::hours{1}));
+}
+
 } // namespace
 } // namespace kelvaro::desktop

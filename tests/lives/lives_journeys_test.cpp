@@ -63,6 +63,7 @@ TEST_F(Lives, ThreeFriendsFreeAPromotedPlayer)
     ada.phone.social.name = ada.name;
     ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("DESCRIPTION_CONNECTION_FACEBOOK2");
     ada.tap("BT_CONNECTION_FACEBOOK").expect("INVITE_BUTTON").expect("ASK_FOR_HELP").tap("bt_close");
+    ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("INVITE_BUTTON").tap("bt_close");
 
     std::size_t helps = 0;
     for (const char* name : {"Amadou", "Linnea", "jonas_b"}) {
@@ -88,6 +89,17 @@ TEST_F(Lives, WaitingFreesAPromotedPlayer)
     ada.tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
 }
 
+TEST_F(Lives, ThePremiumRightGetsPastALock)
+{
+    Player& ada = world.signedIn("Camille");
+    ada.profile().nbHelpNeeded = 3;
+    ada.profile().unblockedIn = 5h;
+    ada.tap("START_A_NEW_GAME").expect("LOCKED_DIVISION_TITLE").tap("bt_close").expectGone("bt_close");
+
+    ada.profile().premium = true;
+    ada.wait(500ms).tap("START_A_NEW_GAME").expectScreen(screens::search_oponent);
+}
+
 TEST_F(Lives, TheCountdownStopsAtZeroAndThePopupStays)
 {
     Player& ada = world.signedIn("Camille", {.edit = withLives(0)});
@@ -101,6 +113,26 @@ TEST_F(Lives, TheCountdownStopsAtZeroAndThePopupStays)
     ada.wait(500ms).profile().nbLives = 0;
     ada.tap("hearts").profile().nbLives = NB_MAX_LIVES;
     ada.tap("BT_REFILL").expect("POPUP_LIFES_TITLE").expectGone("POPUP_LIFES_TEXT_TIME");
+}
+
+TEST_F(Lives, BothPopupsShowTheNextLifeInStepWithTheHeartsCounter)
+{
+    Player& ada = world.signedIn("Camille", {.edit = withLives(0)});
+    // Out of 100 samples over a second, which may hold two of the counter's ticks.
+    const auto timesApart = [&ada] {
+        int apart = 0;
+        for (int sample = 0; sample < 100; ++sample) {
+            const auto left = std::chrono::floor<std::chrono::seconds>(ada.wait(10ms).profile().nextLifeIn);
+            // The counter, under the dim, shows what it has just stored.
+            apart += findShown(ada.game(), FORMAT_TIME("%m:%s", left)).empty() ? 1 : 0;
+        }
+        return apart;
+    };
+
+    ada.wait(450ms).tap("hearts").expect("BUY_LIVES");
+    EXPECT_LE(timesApart(), 20);
+    ada.tap("BT_REFILL").expect("POPUP_LIFES_TEXT_TIME");
+    EXPECT_LE(timesApart(), 20);
 }
 
 TEST_F(Lives, UnlimitedLivesShowTheTimeLeftInTheUnitsThatSuit)

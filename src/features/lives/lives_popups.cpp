@@ -16,6 +16,7 @@ using std::chrono::seconds;
 
 constexpr Millis nextPopupDelay = 300ms;
 constexpr seconds tick = 1s;
+constexpr Millis followTime = 100ms;
 
 seconds wholeSeconds(Millis time)
 {
@@ -82,10 +83,10 @@ void LivesPopup::leaveForLives()
     openShortly<MOLifes>(game, listener_);
 }
 
-void LivesPopup::runClock(Label& label, const std::function<std::string()>& text)
+void LivesPopup::runClock(Label& label, const std::function<std::string()>& text, Millis interval)
 {
     label.setText(text());
-    clock_ = scope().every(tick, [&label, text] { label.setText(text()); });
+    clock_ = scope().every(interval, [&label, text] { label.setText(text()); });
 }
 
 MORefill::MORefill(Stage& stage, Game& game, PopupListener listener)
@@ -102,8 +103,17 @@ MORefill::MORefill(Stage& stage, Game& game, PopupListener listener)
     const LayoutFrame time = frames.sub("grp_time");
     auto& box = card().add<Group>(time.position());
     box.add<Image>("images/popup/bg_time.png", time.sub("bg"));
-    runClock(box.add<Label>("", time.sub("label")),
-             countdownFrom(wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn), minutesAndSeconds));
+    const seconds start = wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn);
+    const auto text = [&game, start, opened = game.clock.running()] {
+        const seconds own = std::max(0s, start - std::chrono::floor<seconds>(game.clock.running() - opened));
+        // Until a life comes, the hearts counter runs the same countdown on a second of its own, which the
+        // popup follows, so that the two never disagree.
+        const auto profile = game.store.getObjectForKey(keys::profil);
+        if (profile && profile->nbLives == 0)
+            return minutesAndSeconds(std::min(own, wholeSeconds(profile->nextLifeIn)));
+        return minutesAndSeconds(own);
+    };
+    runClock(box.add<Label>("", time.sub("label")), text, followTime);
     addButtons(frames);
 }
 
@@ -143,9 +153,14 @@ MOLifes::MOLifes(Stage& stage, Game& game, PopupListener listener)
                  countdownFrom(left, [&game](seconds time) { return unlimitedTimeText(game.texts, time); }));
     } else if (profile.nbLives < profile.maxLives()) {
         // The hearts counter runs this countdown in the stored profile, and starts it again with each life.
-        runClock(addTimeBox(frames, game.texts.string("POPUP_LIFES_TEXT_TIME")), [&game] {
-            return minutesAndSeconds(wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn));
-        });
+        // Its seconds began with the home screen, not with this popup, so the box looks often to keep in
+        // step.
+        runClock(
+            addTimeBox(frames, game.texts.string("POPUP_LIFES_TEXT_TIME")),
+            [&game] {
+                return minutesAndSeconds(wholeSeconds(game.store.valueForKey(keys::profil).nextLifeIn));
+            },
+            followTime);
     } else {
         ask.y += frames.sub("bt_facebook")["alone_y"];
     }

@@ -20,8 +20,8 @@ protected:
     /// Hides, and opens the lives popup a moment later.
     void leaveForLives();
 
-    /// Shows `text()` now and after every second, until the popup hides.
-    void runClock(Label& label, const std::function<std::string()>& text);
+    /// Shows `text()` now and after each `interval`, until the popup hides.
+    void runClock(Label& label, const std::function<std::string()>& text, Millis interval = 1s);
 
 private:
     void onHide(const HideReason& /*reason*/) override { clock_.cancel(); }

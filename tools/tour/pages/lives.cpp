@@ -19,11 +19,13 @@ const TourPage livesPopups("lives", [](Tour& tour) {
                                          }});
     tour.shot(player.tap("hearts"), "out of lives");
     tour.shot(player.tap("BT_REFILL").expect("POPUP_LIFES_TITLE"), "next life");
+    player.tap("bt_close").expectGone("bt_close").tap("hearts").profile().nbLives = NB_MAX_LIVES;
+    tour.shot(player.tap("BT_REFILL").expect("POPUP_LIFES_TITLE"), "lives full again");
     player.tap("bt_close").expectGone("bt_close").profile().nbLives = unlimitedLives;
     player.profile().unlimitedLivesExpireAt = player.game().clock.now() + 50h;
     tour.shot(player.wait(1s).tap("hearts"), "unlimited lives");
     player.tap("bt_close").expectGone("bt_close").profile().nbLives = 2;
-    tour.shot(player.tap("hearts"), "link for lives");
+    tour.shot(player.wait(1s).tap("hearts"), "link for lives");
     tour.shot(player.tap("bt_close").tap("START_A_NEW_GAME"), "locked division");
     tour.shot(player.tap("LOCKED_DIVISION_BTN"), "link for help");
 });
