@@ -1,5 +1,6 @@
 // The account screen, the side menu, question suggestions and the two information pages.
 #include "account_fixture.h"
+#include "engine/display/native_controls.h"
 #include "ui/screen/screen.h"
 #include "ui/session.h"
 
@@ -117,6 +118,17 @@ TEST_F(Account, TheBackKeySlidesHelpAsideAndBack)
     EXPECT_GT(view.x, 0);
     player.backKey().wait(1s);
     EXPECT_EQ(view.x, 0);
+}
+
+TEST_F(Account, OnTabletsHelpShowsItsPageBesideTheMenuUntilAnAlertComes)
+{
+    Player& player = at(screens::he_categories, {.device = tablet});
+    const auto& view = dynamic_cast<const NativeControl&>(player.find("webview"));
+    EXPECT_TRUE(view.isFloating());
+    player.run([](Game& game) { game.alerts.showAlert("", "Hold on"); }).expectAlert("Hold on").wait(1s);
+    EXPECT_FALSE(view.isFloating());
+    EXPECT_TRUE(player.tap("OK").wait(1s).find("webview").x < 80000);
+    EXPECT_TRUE(view.isFloating());
 }
 
 using TabletMenu = AccountTest;
