@@ -109,8 +109,6 @@ void WelcomeScreen::showTutorialBlock()
     card.add<Image>("images/tuto/globe.png", frames.sub("globe"));
     card.add<Label>(text("TUTO_STEP_4"), frames.sub("txt"),
                     LabelStyle{.color = palette::ink, .fit = Fit::Block, .minSize = 2});
-    // In front of the logo only: the buttons that it points to stay bright.
-    insert(block, 1);
     tutorialBlock_ = block;
 }
 

@@ -25,6 +25,10 @@ const TourPage signin("signin", [](Tour& tour) {
     tour.shot(player.tap("RESET_PASSWORD"), "no address");
     player.tap("OK").type("ENTER_YOUR_EMAIL", "nobody@example.org");
     tour.shot(player.tap("RESET_PASSWORD"), "unknown address");
+
+    Player& returning = tour.world.returning("Linnea");
+    returning.phone.network.latency = 5s;
+    tour.shot(returning.launch(), "waiting for the profile");
 });
 
 } // namespace
