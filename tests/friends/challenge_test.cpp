@@ -127,6 +127,17 @@ TEST_F(Challenge, IsHeldThroughARandomDuelAndASuspension)
     EXPECT_EQ(cancellations(ben), 0U);
 }
 
+TEST(Invitation, TheBackKeyDeclinesItAndGoesNoFurther)
+{
+    World world{{.device = {"android"}}};
+    auto [ada, ben] = world.twoFriends();
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    ben.expect("FRIEND_CHALLENGE_RECEIVED").wait(500ms).backKey().expectGone("FRIEND_CHALLENGE_RECEIVED");
+    ada.expectAlert("DECLINED_CHALLENGE");
+    ben.expectScreen(screens::home2);
+    EXPECT_FALSE(ben.game().alerts.isAlert());
+}
+
 TEST(Invitation, ShowsAtOnceOverTrainingAndTheTutorial)
 {
     World world{{.server = {.premiumForAll = true}}};
