@@ -2,6 +2,10 @@
 #include "lives/lives_test.h"
 #include "rules/text.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -84,6 +88,8 @@ TEST_F(FriendPicking, TheListStartsAfreshOnlyWhenAllOfThreeDialogsAreAnswered)
 
     dialogs[0].accept();
     player.expect("120/120").expectGone(sentLayer);
+    EXPECT_EQ(std::ranges::count(player.phone.log, "design event virals:sent:lives 50"), 2);
+    EXPECT_EQ(std::ranges::count(player.phone.log, "design event virals:sent:lives 19"), 1);
 }
 
 TEST_F(FriendPicking, ADeadSocialSessionSignsOutOnceAndHidesThePicker)
@@ -107,6 +113,18 @@ TEST_F(FriendPicking, InvitingClosesAtOnceAndStillHearsOfADeadSession)
     ASSERT_EQ(dialogs.size(), 1U);
     dialogs[0].done({Outcome::Done, "fbconnect://success?error_code=190"});
     player.expectScreen(screens::co_connection);
+}
+
+TEST_F(FriendPicking, AnInvitationCountsEveryoneSelected)
+{
+    giveInvitableFriends({"Linnea", "Amadou", "sofia_r"});
+    player.expectScreen(screens::home2);
+    open<lives::MOInviteFriends>(player).tap("Amadou").expect("2/3").tap("INVITE_BUTTON");
+
+    ASSERT_EQ(dialogs.size(), 1U);
+    dialogs[0].done({Outcome::Done, "fbconnect://success?request=7&to%5B0%5D=Linnea"});
+    player.wait(100ms);
+    EXPECT_THAT(player.phone.log, testing::Contains("design event virals:sent:hearts 2"));
 }
 
 TEST_F(FriendPicking, LivesThatTheServerRefusesShowAnErrorAndCanBeSentAgain)

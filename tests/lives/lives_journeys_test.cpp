@@ -2,6 +2,8 @@
 #include "rig/world/duel_play.h"
 #include "rig/world/sight.h"
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -44,6 +46,7 @@ TEST_F(Lives, APlayerOutOfLivesIsSentOneByAFriendAndKeepsIt)
     ada.tap("START_A_NEW_GAME").expect("BUY_LIVES");
     ada.phone.social.name = ada.name;
     ada.tap("CONNECTION_FACEBOOK").expect("INVITE_BUTTON").tap("bt_close");
+    EXPECT_EQ(std::ranges::count(ada.phone.log, "design event profile:facebook:link:refill"), 1);
 
     Player& ben = world.returning("marco_88", {.social = true});
     world.befriend(ben.token, ada.name);
@@ -63,6 +66,7 @@ TEST_F(Lives, ThreeFriendsFreeAPromotedPlayer)
     ada.phone.social.name = ada.name;
     ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("DESCRIPTION_CONNECTION_FACEBOOK2");
     ada.tap("BT_CONNECTION_FACEBOOK").expect("INVITE_BUTTON").expect("ASK_FOR_HELP").tap("bt_close");
+    EXPECT_EQ(std::ranges::count(ada.phone.log, "design event profile:facebook:link:unlock_division"), 1);
     ada.tap("START_A_NEW_GAME").tap("LOCKED_DIVISION_BTN").expect("INVITE_BUTTON").tap("bt_close");
 
     std::size_t helps = 0;

@@ -2,6 +2,8 @@
 #include "lives/lives_test.h"
 #include "ui/session.h"
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -42,6 +44,7 @@ TEST_F(SocialLinking, KeepsTheSeasonsDuelsAndGoesOnEvenAfterTheBackKey)
     const UserProfile saved = NSUserDefault(player.phone.files).valueForKey(keys::profil);
     EXPECT_TRUE(saved.facebookId);
     EXPECT_EQ(saved.games.size(), 1U);
+    EXPECT_EQ(std::ranges::count(player.phone.log, "design event profile:facebook:link:home_heart"), 1);
 }
 
 TEST_F(SocialLinking, EachFailureLeavesEitherPopupOpenForAnotherTry)

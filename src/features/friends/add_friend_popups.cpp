@@ -28,7 +28,8 @@ AddFriendFB::AddFriendFB(Stage& stage, Game& game)
                     .kind = "mo_invite_friends",
                     .title = game.texts.string("PICK_FB_FRIENDS_TITLE"),
                     .frames = game.layout.section("add_friend_fb"),
-                    .placeholder = lives::PickerLook::Placeholder::Native})
+                    .placeholder = lives::PickerLook::Placeholder::Native,
+                    .sentEvent = "virals:sent:friends"})
 {
     lives::addBlueButton(card(), frames().sub("bt"), game.texts.string("SEND"), [this] { inviteToPlay(); });
     lives::addGreenButton(card(), frames().sub("bt_by_name"), game.texts.string("ADD_FRIENDS_NO_FB_BUTTON"),
@@ -48,7 +49,8 @@ AddFriendNoFB::AddFriendNoFB(Stage& stage, Game& game)
                       LabelStyle{.fit = Fit::Block});
     lives::addConnectButton(game, card(), frames.sub("fb_connect").y, [this, &game] {
         game.sounds.PlayClicButtonSound();
-        lives::linkFromPopup(game, *this, [&game] { game.popups.open<AddFriendFB>(); });
+        lives::linkFromPopup(
+            game, *this, [&game] { game.popups.open<AddFriendFB>(); }, "addFriends");
     });
     lives::addGreenButton(card(), frames.sub("bt_by_name"), game.texts.string("ADD_FRIENDS_NO_FB_BUTTON"),
                           addByName(game, *this, addingByName));

@@ -161,7 +161,7 @@ void HomeScreen::openLivesPopup()
     else if (profile.facebookId)
         askForLives();
     else
-        game.popups.open<lives::MOConnectFacebook>(askForLives);
+        game.popups.open<lives::MOConnectFacebook>(askForLives, "home_heart");
 }
 
 void HomeScreen::announceLeftDuel(const UserProfile& profile)

@@ -70,7 +70,7 @@ void MODivisionLocked::askForHelp()
     if (game.store.valueForKey(keys::profil).facebookId)
         openPicker();
     else
-        game.popups.open<MOConnectFacebook2>(openPicker);
+        game.popups.open<MOConnectFacebook2>(openPicker, "unlock_division");
 }
 
 } // namespace kelvaro::lives

@@ -150,7 +150,8 @@ void FriendPicker::inviteToPlay()
 {
     game.sounds.PlayClicButtonSound();
     hide("send_invite_friends");
-    sendRequests(game, selection_.selectedIds(), RequestKind::inviteToPlay);
+    sendRequests(game, selection_.selectedIds(), RequestKind::inviteToPlay,
+                 {.path = look_.sentEvent, .count = SentEvent::Count::selected});
 }
 
 void FriendPicker::onHide(const HideReason& /*reason*/)

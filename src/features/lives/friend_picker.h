@@ -26,6 +26,8 @@ struct PickerLook {
     Placeholder placeholder = Placeholder::Separate;
     /// Stands for the request in every row, unless it is empty.
     File rowIcon;
+    /// Logged for each dialog that sent this picker's requests.
+    std::string_view sentEvent;
 };
 
 /// A derived picker adds its buttons, and asks for its friends with `listReceiver()` as the callback.
@@ -34,6 +36,7 @@ protected:
     FriendPicker(Stage& stage, Game& game, PickerLook look, PopupListener listener = {});
 
     const LayoutFrame& frames() const { return look_.frames; }
+    std::string_view sentEvent() const { return look_.sentEvent; }
     const FriendSelection& selection() const { return selection_; }
 
     std::function<void(const SocialFriends&)> listReceiver();

@@ -13,7 +13,7 @@ constexpr Millis nextStepDelay = 400ms;
 
 } // namespace
 
-void linkFromPopup(Game& game, Popup& popup, Callback next)
+void linkFromPopup(Game& game, Popup& popup, Callback next, std::string_view source)
 {
     const auto onLinked = [&game, popup = Ref(popup), next = std::move(next)] {
         if (popup)
@@ -21,10 +21,11 @@ void linkFromPopup(Game& game, Popup& popup, Callback next)
         if (next)
             game.lifetime.after(nextStepDelay, next);
     };
-    linkSocialAccount(game, game.lifetime, {.onLinked = onLinked});
+    linkSocialAccount(game, game.lifetime, {.onLinked = onLinked, .source = source});
 }
 
-LinkPopup::LinkPopup(Stage& stage, Game& game, const Wording& wording, Callback callback)
+LinkPopup::LinkPopup(Stage& stage, Game& game, const Wording& wording, Callback callback,
+                     std::string_view source)
     : Popup(stage, game, {.onTablet = PopupStyle::OnTablet::BesideMenuUnlessSearching})
 {
     const LayoutFrame frames = popupFrames(game, "connect_facebook");
@@ -34,22 +35,24 @@ LinkPopup::LinkPopup(Stage& stage, Game& game, const Wording& wording, Callback 
     card().add<Label>(wording.title, frames.sub("title"));
     card().add<Label>(wording.description, frames.sub("description"), LabelStyle{.fit = Fit::Block});
     addConnectButton(game, card(), frames.sub("grp_bt").y,
-                     [this, &game, callback = std::move(callback)] { linkFromPopup(game, *this, callback); });
+                     [this, &game, callback = std::move(callback), source] {
+                         linkFromPopup(game, *this, callback, source);
+                     });
 }
 
-MOConnectFacebook::MOConnectFacebook(Stage& stage, Game& game, Callback callback)
+MOConnectFacebook::MOConnectFacebook(Stage& stage, Game& game, Callback callback, std::string_view source)
     : LinkPopup(stage, game,
                 {game.texts.string("ASK_FOR_LIVES"), game.texts.string("DESCRIPTION_CONNECTION_FACEBOOK"),
                  "images/popup/invite_friends/connecttofb_hearts.png", "hearts"},
-                std::move(callback))
+                std::move(callback), source)
 {
 }
 
-MOConnectFacebook2::MOConnectFacebook2(Stage& stage, Game& game, Callback callback)
+MOConnectFacebook2::MOConnectFacebook2(Stage& stage, Game& game, Callback callback, std::string_view source)
     : LinkPopup(stage, game,
                 {game.texts.string("ASK_FOR_HELP"), game.texts.string("DESCRIPTION_CONNECTION_FACEBOOK2"),
                  "images/popup/friend_mode/illu_friends.png", "friends"},
-                std::move(callback))
+                std::move(callback), source)
 {
 }
 

@@ -55,11 +55,11 @@ void openShortly(Game& game, const PopupListener& listener)
 } // namespace
 
 LivesPopup::LivesPopup(Stage& stage, Game& game, std::string_view name, std::string_view kind,
-                       PopupListener listener)
+                       std::string_view linkSource, PopupListener listener)
     : Popup(stage, game,
             {.MOName = name, .kind = kind, .onTablet = PopupStyle::OnTablet::BesideMenuUnlessSearching},
             listener),
-      listener_(std::move(listener))
+      listener_(std::move(listener)), linkSource_(linkSource)
 {
 }
 
@@ -73,8 +73,9 @@ void LivesPopup::askFriends()
     if (game.store.valueForKey(keys::profil).facebookId)
         leaveForPicker();
     else
-        linkSocialAccount(game, game.lifetime,
-                          {.overlay = SocialLink::Overlay::FromRequest, .onLinked = leaveForPicker});
+        linkSocialAccount(
+            game, game.lifetime,
+            {.overlay = SocialLink::Overlay::FromRequest, .onLinked = leaveForPicker, .source = linkSource_});
 }
 
 void LivesPopup::leaveForLives()
@@ -90,7 +91,7 @@ void LivesPopup::runClock(Label& label, const std::function<std::string()>& text
 }
 
 MORefill::MORefill(Stage& stage, Game& game, PopupListener listener)
-    : LivesPopup(stage, game, "refill", "mo_refill", std::move(listener))
+    : LivesPopup(stage, game, "refill", "mo_refill", "refill", std::move(listener))
 {
     const LayoutFrame frames = popupFrames(game, "refill");
     addCardLook(frames, "close");
@@ -130,7 +131,7 @@ void MORefill::addButtons(const LayoutFrame& frames)
 }
 
 MOLifes::MOLifes(Stage& stage, Game& game, PopupListener listener)
-    : LivesPopup(stage, game, "lifes", "mo_lifes", std::move(listener))
+    : LivesPopup(stage, game, "lifes", "mo_lifes", "inviteFriends", std::move(listener))
 {
     const LayoutFrame frames = popupFrames(game, "lifes");
     addCardLook(frames, "close");

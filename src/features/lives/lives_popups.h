@@ -12,8 +12,9 @@ namespace kelvaro::lives {
 /// Both are built from the stored profile, and hand their listener on to the popup that they lead to.
 class LivesPopup : public Popup {
 protected:
+    /// `linkSource` names the popup to the analytics event of a link made from it.
     LivesPopup(Stage& stage, Game& game, std::string_view name, std::string_view kind,
-               PopupListener listener);
+               std::string_view linkSource, PopupListener listener);
 
     /// Leaves for the picker, after linking the account if need be.
     void askFriends();
@@ -27,6 +28,7 @@ private:
     void onHide(const HideReason& /*reason*/) override { clock_.cancel(); }
 
     PopupListener listener_;
+    std::string_view linkSource_;
     Task clock_;
 };
 

@@ -39,7 +39,7 @@ void AskingPicker::send()
 {
     game.sounds.PlayClicButtonSound();
     nb_sent_ = 0;
-    sendRequests(game, selection().selectedIds(), kind_,
+    sendRequests(game, selection().selectedIds(), kind_, {.path = sentEvent()},
                  scope().guard([this](std::size_t recipients) { countRecipients(recipients); }));
 }
 
@@ -71,7 +71,8 @@ MOAskForLives::MOAskForLives(Stage& stage, Game& game, PopupListener listener)
                     .kind = "mo_ask_for_lives",
                     .title = game.texts.string("ASK_FOR_LIVES"),
                     .frames = popupFrames(game, "ask_for_lives"),
-                    .rowIcon = oneLifeIcon},
+                    .rowIcon = oneLifeIcon,
+                    .sentEvent = "virals:sent:lives"},
                    std::move(listener))
 {
 }
@@ -82,7 +83,8 @@ MOAskForHelp::MOAskForHelp(Stage& stage, Game& game, PopupListener listener)
                     .kind = "mo_ask_for_help",
                     .title = game.texts.string("ASK_FOR_HELP"),
                     .frames = popupFrames(game, "ask_for_help"),
-                    .rowIcon = "images/popup/messages/icn_help_division.png"},
+                    .rowIcon = "images/popup/messages/icn_help_division.png",
+                    .sentEvent = "virals:sent:help"},
                    std::move(listener))
 {
 }
@@ -93,7 +95,8 @@ MOSendLives::MOSendLives(Stage& stage, Game& game, PopupListener listener)
                     .kind = "mo_send_lives",
                     .title = game.texts.string("SEND_LIVES"),
                     .frames = popupFrames(game, "invite_friends"),
-                    .rowIcon = oneLifeIcon},
+                    .rowIcon = oneLifeIcon,
+                    .sentEvent = "virals:sent:lives"},
                    std::move(listener))
 {
     addGreenButton(card(), frames().sub("bt"), game.texts.string("SEND"), [this] { send(); });
@@ -107,14 +110,14 @@ void MOSendLives::send()
     game.sounds.PlayClicButtonSound();
     game.waitScreen.appear();
     const std::vector<SocialId> ids = selection().selectedIds();
-    const auto onReply = [&game = game, ids,
+    const auto onReply = [&game = game, ids, event = sentEvent(),
                           close = scope().guard([this] { hide("send_lives"); })](const ServerReply& reply) {
         game.waitScreen.disappear();
         if (reply.isError) {
             showStatusAlert(game, reply);
             return;
         }
-        sendRequests(game, ids, RequestKind::sendLife);
+        sendRequests(game, ids, RequestKind::sendLife, {.path = event});
         close();
     };
     game.server.sendNotification(game.lifetime, sendLifeNotification, ids, {}, onReply);
@@ -127,7 +130,8 @@ MOInviteFriends::MOInviteFriends(Stage& stage, Game& game, PopupListener listene
                     .title = game.texts.string("ASK_FOR_LIVES"),
                     .frames = popupFrames(game, "invite_friends"),
                     .placeholder = PickerLook::Placeholder::Native,
-                    .rowIcon = oneLifeIcon},
+                    .rowIcon = oneLifeIcon,
+                    .sentEvent = "virals:sent:hearts"},
                    std::move(listener))
 {
     addGreenButton(card(), frames().sub("bt"), game.texts.string("INVITE_BUTTON"),

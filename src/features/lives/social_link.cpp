@@ -87,6 +87,7 @@ private:
             finish(link_.onFailed);
         } else {
             storeProfileReply(game_.store, reply.body);
+            game_.analytics.designEvent("profile:facebook:link:" + std::string(link_.source));
             finish(link_.onLinked);
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/core/scope.h"
 
 #include <optional>
+#include <string_view>
 
 namespace kelvaro {
 struct Game;
@@ -35,6 +36,8 @@ struct SocialLink {
     Callback onLinked;
     /// Also when the player cancels the login, which shows no alert.
     Callback onFailed;
+    /// Where the link was offered, for the analytics event of a successful one.
+    std::string_view source = "unknown";
 };
 
 /// Logs in, links and stores the new profile. `owner` owns the two callbacks; the rest goes on without it.

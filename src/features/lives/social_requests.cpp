@@ -5,18 +5,24 @@
 
 namespace kelvaro::lives {
 
-void sendRequests(Game& game, const std::vector<SocialId>& ids, RequestKind kind,
+void sendRequests(Game& game, const std::vector<SocialId>& ids, RequestKind kind, SentEvent event,
                   std::function<void(std::size_t)> onSent)
 {
-    const auto onAnswer = [&game, onSent = std::move(onSent)](const InviteAnswer& answer) {
+    const auto onAnswer = [&game, event, selected = ids.size(),
+                           onSent = std::move(onSent)](const InviteAnswer& answer) {
         // Each dialog of one sending reports the dead session, and only the first may act on it.
         if (!hasSessionToken(game))
             return;
         if (answer.sessionIsDead()) {
             logout(game);
             game.screens.gotoScene(screens::co_connection, slideLeft(slideTime));
-        } else if (onSent && answer.wasSent()) {
-            onSent(answer.invitedIDs.size());
+        } else if (answer.wasSent()) {
+            const std::size_t counted =
+                event.count == SentEvent::Count::selected ? selected : answer.invitedIDs.size();
+            if (!event.path.empty())
+                game.analytics.designEvent(event.path, static_cast<int>(counted));
+            if (onSent)
+                onSent(answer.invitedIDs.size());
         }
     };
     game.social.inviteFriends(game.lifetime, ids, kind, onAnswer);
