@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,23 @@ constexpr int samplesPerBuffer = 1024;
 constexpr int voiceCount = 32;
 constexpr int anyVoice = -1;
 constexpr int everyVoice = -1;
+
+extern "C" void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                                  const char* /*format*/, ...)
+{
+}
+
+/// ALSA prints every device that it fails to open, which on a machine without sound is all of them. That is
+/// no fault: the game is then silent. SDL loads the library itself, so it is reached the same way, and kept
+/// loaded so that the setting holds.
+void quietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (auto* setHandler =
+            alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        setHandler(ignoreAlsaMessage);
+}
 
 } // namespace
 
@@ -79,6 +97,7 @@ private:
     {
         // SDL would otherwise swallow Ctrl-C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietenAlsa();
         const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
                             Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0;
         state_ = opened ? State::Open : State::NoDevice;
