@@ -27,6 +27,7 @@ TEST_F(OnDisk, FilesAreReplacedWholeAndKeptPrivate)
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(files.write({Folder::Documents, "shots"}, "a folder is in the way"));
     EXPECT_EQ(files.read({Folder::Documents, "shots"}), std::nullopt);
+    EXPECT_THAT(files.list({Folder::Documents, ""}), ElementsAre("shots"));
 }
 
 TEST_F(OnDisk, FilesMoveBetweenFoldersAndFoldersEmpty)

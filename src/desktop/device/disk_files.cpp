@@ -1,7 +1,6 @@
 #include "desktop/device/disk_files.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -49,10 +48,24 @@ bool DiskFiles::write(const File& file, std::string_view bytes)
 {
     if (!mayChange(file))
         return false;
-    makeParent(pathOf(file));
-    QSaveFile target(QString::fromStdString(pathOf(file)));
-    return target.open(QFile::WriteOnly) && target.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           target.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && target.commit();
+    const fs::path path(pathOf(file));
+    makeParent(path);
+    // A whole new file takes the old one's place, so that no crash leaves half of one. It is not forced to
+    // the disk first: on a busy disk that held the game's frames up for as long as a second.
+    const fs::path draft = path.parent_path() / ("." + path.filename().string() + ".new");
+    QFile target(QString::fromStdString(draft.string()));
+    const bool isWritten = target.open(QFile::WriteOnly | QFile::Truncate) &&
+                           target.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+                           target.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
+    target.close();
+    std::error_code error;
+    if (isWritten && target.error() == QFile::NoError) {
+        fs::rename(draft, path, error);
+        if (!error)
+            return true;
+    }
+    fs::remove(draft, error);
+    return false;
 }
 
 bool DiskFiles::remove(const File& file)
