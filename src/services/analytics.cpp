@@ -19,8 +19,19 @@ void Analytics::start()
 
 void Analytics::designEvent(std::string_view path, std::optional<int> value) const
 {
+    note("design", path, value);
+}
+
+void Analytics::errorEvent(std::string_view path, std::optional<int> value) const
+{
+    note("error", path, value);
+}
+
+void Analytics::note(std::string_view kind, std::string_view path, std::optional<int> value) const
+{
     if (started_ && device_.log)
-        device_.log("design event " + std::string(path) + (value ? " " + std::to_string(*value) : ""));
+        device_.log(std::string(kind) + " event " + std::string(path) +
+                    (value ? " " + std::to_string(*value) : ""));
 }
 
 } // namespace kelvaro

@@ -62,6 +62,9 @@ struct Game : Services {
     bool flag_once_code = true;
     /// Set once the home screen has looked at the inbox in this run.
     bool Already_Show_Lives_Popup = false;
+    /// How the coming friend duel started, for the analytics of its answers. Empty until one has; a later
+    /// start replaces it, and nothing else clears it.
+    std::string GAME_ORIGIN;
 
     // Provided by features, and wired by the application.
 

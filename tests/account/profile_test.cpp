@@ -17,6 +17,11 @@ bool canSave(Player& player)
     return player.wait(1s).find("SAVE").parent()->alpha == 1;
 }
 
+std::size_t noted(const Player& player, std::string_view event)
+{
+    return std::ranges::count(player.phone.log, event);
+}
+
 TEST_F(Profile, EveryEditIsFoundAgainAfterLoggingInWithTheNewPassword)
 {
     Player& player = at(screens::ma_account);
@@ -144,6 +149,9 @@ TEST_F(Profile, ALockedLookIsShownButNotSaved)
     player.tap("SAVE").tap("BACK").tap("YES").wait(1s).expectScreen(screens::mp_choose_avatar);
     player.tap("BACK").tap("NO").expectScreen(screens::home2);
     EXPECT_EQ(player.phone.network.count("PUT", "/users/me"), 0U);
+    EXPECT_EQ(noted(player, "design event profile:avatar:create:locked_by_premium"), 2U);
+    EXPECT_EQ(noted(player, "design event profile:avatar:create:no_save"), 1U);
+    EXPECT_EQ(noted(player, "design event profile:avatar:create:save"), 0U);
 }
 
 TEST_F(Profile, AFailedAvatarSaveKeepsTheLookForAnotherTry)
@@ -154,6 +162,8 @@ TEST_F(Profile, AFailedAvatarSaveKeepsTheLookForAnotherTry)
     player.tap("bt_random").tap("SAVE").expectAlert("ERROR_CONNECTION").tap("OK");
     EXPECT_EQ(player.profile().avatar, before);
     EXPECT_NE(player.tap("SAVE").expectScreen(screens::home2).profile().avatar, before);
+    EXPECT_EQ(noted(player, "design event profile:avatar:create:save"), 2U);
+    EXPECT_EQ(noted(player, "error event saveAvatar:500"), 1U);
 }
 
 TEST(CountryList, OrdersByBytesAndSearchesWithoutCaseOrAccents)

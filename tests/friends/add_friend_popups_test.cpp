@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -30,6 +32,8 @@ TEST(AddFriends, LinkingTheAccountLeadsToThePickerWhichInvitesThoseLeftTicked)
     const InviteHistory invited = ada.game().store.valueForKey(keys::last_fb_invits);
     ASSERT_TRUE(invited.contains(SocialId("s2")));
     EXPECT_TRUE(invited.at(SocialId("s2")).contains(RequestKind::inviteToPlay));
+    EXPECT_EQ(std::ranges::count(ada.phone.log, "design event profile:facebook:link:addFriends"), 1);
+    EXPECT_EQ(std::ranges::count(ada.phone.log, "design event virals:sent:friends 1"), 1);
 
     ada.tap(addIcon).expect("PICK_FB_FRIENDS_TITLE").tap("ADD_FRIENDS_NO_FB_BUTTON");
     ada.expect("WRITE_FRIEND_NAME_TITLE");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -54,6 +56,10 @@ protected:
     {
         return friends::ChallengeQueue::of(player.game()).hasInvit();
     }
+    static std::size_t noted(const Player& player, std::string_view event)
+    {
+        return std::ranges::count(player.phone.log, "design event withfriends:" + std::string(event));
+    }
     static std::size_t cancellations(const Player& player, const std::string& request = "")
     {
         return player.phone.network.count("DELETE", requests + request);
@@ -71,6 +77,8 @@ TEST_F(Challenge, DeclinedSendsTheChallengerHome)
     ben.expect("Camille challenges you to a duel!").tap("IGNORE_FRIEND_CHALLENGE");
     ada.expectAlert("DECLINED_CHALLENGE").tap("OK").expectScreen(screens::home_friends);
     EXPECT_FALSE(isBusy(ben));
+    EXPECT_EQ(noted(ada, "send_request"), 1U);
+    EXPECT_EQ(noted(ben, "decline_request_btn"), 1U);
 }
 
 TEST_F(Challenge, WithdrawnClosesThePopupWithoutARequest)
@@ -304,6 +312,9 @@ TEST_F(Challenge, ANotificationAcceptsItOrLowersTheOverlay)
     ada.tap("FRIENDS_MODE").expect("NO_ONLINE_FRIEND").wait(1s).tap("CHALLENGE_FRIEND_BUTTON").wait(5s);
     launchFromNotification();
     expectSameDuel();
+    playRounds(ben, rightAfter()).wait(1s);
+    const Category category = std::any_cast<DuelStartParams>(ben.game().screens.params()).msg.category;
+    EXPECT_EQ(noted(ben, "accept_request_notif:" + std::string(wireName(category)) + ":1"), 1U);
 }
 
 } // namespace

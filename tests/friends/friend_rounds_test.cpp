@@ -29,6 +29,19 @@ std::vector<int> recordOf(const Player& player)
     return {};
 }
 
+/// The rounds of the answers that the player's game has noted for a duel of that start and category.
+std::vector<int> answersNoted(const Player& player, std::string_view origin, Category category)
+{
+    const std::string prefix =
+        "design event withfriends:" + std::string(origin) + ':' + std::string(wireName(category)) + ':';
+    std::vector<int> rounds;
+    for (const std::string& line : player.phone.log) {
+        if (line.starts_with(prefix))
+            rounds.push_back(std::stoi(line.substr(prefix.size())));
+    }
+    return rounds;
+}
+
 struct FriendRounds : testing::Test {
     FriendRounds()
     {
@@ -65,6 +78,8 @@ TEST_F(FriendRounds, BothSidesAgreeOnTheResultAndNoSeasonHearsOfIt)
     EXPECT_EQ(ada.game().store.valueForKey(keys::previous_friend_game_infos).size(), 6U);
     EXPECT_EQ(ada.profile().statistics.nbGames, 0);
     EXPECT_EQ(ada.profile().nbLives, ben.profile().nbLives);
+    EXPECT_THAT(answersNoted(ada, "send_request", hers.category), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(answersNoted(ben, "accept_request_btn", hers.category), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 /// A random duel gives the channel a quarter of a second more before its round may close.

@@ -54,6 +54,11 @@ protected:
 
     void open() { ada.tap("FRIENDS_MODE").expectScreen(screens::home_friends); }
 
+    std::size_t noted(std::string_view event) const
+    {
+        return std::ranges::count(ada.phone.log, "design event withfriends:" + std::string(event));
+    }
+
     World world{{.device = {"android"}}};
     Player& ada = world.signedIn();
 };
@@ -91,6 +96,7 @@ TEST_F(FriendsScreen, AddingNobodyEndsInAnAlertAndOnlyPlausibleNamesAreSent)
         addByName(ada, name).expectAlert("ADD_FRIENDS_ERROR").tap("OK");
         EXPECT_EQ(ada.phone.network.count("POST", "/friends"), isSent ? 1U : 0U) << name;
     }
+    EXPECT_EQ(noted("add_friend"), 2U);
     ada.phone.network.script("POST", "/friends", {500, ""});
     addByName(ada, "stranger").expectAlert("ERROR");
     EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
@@ -164,6 +170,7 @@ TEST_F(FriendsScreen, RemovesTheFriendsTickedInBothLists)
     EXPECT_EQ(ada.game().navigation_bar->friendsOnline(), 0U);
     EXPECT_EQ(ada.game().store.valueForKey(keys::friends).size(), 1U);
     EXPECT_EQ(world.server.profileOf(ada.name).friends.size(), 1U);
+    EXPECT_EQ(noted("remove_friend"), 2U) << "each removal, and no cancel";
 }
 
 TEST_F(FriendsScreen, AFriendWhoEndsTheFriendshipLeavesTheListEvenWhileTicked)

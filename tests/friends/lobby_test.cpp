@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -59,6 +61,10 @@ protected:
     }
 
     std::size_t heard(std::string_view sound) const { return ada.phone.audio.count(sound); }
+    std::size_t noted(std::string_view event) const
+    {
+        return std::ranges::count(ada.phone.log, "design event withFriends:" + std::string(event));
+    }
 
     /// Nothing goes on behind the alert, and its button withdraws the challenge.
     void expectExit(std::string_view alert)
@@ -90,6 +96,7 @@ TEST_F(Lobby, TheHourglassRunsUntilTheFriendComesAndAFirstDuelHasNoWait)
     EXPECT_GT(heard("Wheel"), 0U);
     ada.expectScreen(screens::game_friends);
     ben.expectScreen(screens::game_friends);
+    EXPECT_EQ(noted("wait_0"), 1U);
 }
 
 TEST_F(Lobby, FriendsWhoHavePlayedCountDownBeforeTheWheel)
@@ -100,12 +107,16 @@ TEST_F(Lobby, FriendsWhoHavePlayedCountDownBeforeTheWheel)
     meet();
     ada.expect("Wins: 1").expect("PREMIUM_WAIT_EXPLANATION_OTHER");
     ben.expect("PREMIUM_WAIT_EXPLANATION_MINE");
+    EXPECT_EQ(noted("wait_5:start_wait"), 1U);
     for (const char* second : {"5", "4", "3", "2", "1"})
         ada.expect(second);
     EXPECT_EQ(heard("Wheel"), 0U);
+    EXPECT_EQ(noted("wait_5:start_game"), 0U);
     ada.wait(1s);
     EXPECT_GT(heard("Wheel"), 0U);
     ada.expectScreen(screens::game_friends);
+    EXPECT_EQ(noted("wait_5:start_game"), 1U);
+    EXPECT_EQ(noted("wait_0"), 0U);
 }
 
 TEST_F(Lobby, AnAnswerGivenWhileTheOtherStillWaitsCounts)

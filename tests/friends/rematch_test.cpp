@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -77,6 +79,11 @@ protected:
 
         world.wait(20s);
         for (const Player* player : {&ada, &ben}) {
+            EXPECT_EQ(std::ranges::count_if(player->phone.log,
+                                            [](const std::string& line) {
+                                                return line.starts_with("design event withfriends:rematch:");
+                                            }),
+                      6);
             const Game& game = player->game();
             EXPECT_FALSE(game.alerts.isAlert() || game.popups.Current_MO_Ref || game.waitScreen.isOnScreen());
             EXPECT_FALSE(game.store.getObjectForKey(keys::waiting_game_created));

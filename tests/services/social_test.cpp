@@ -137,6 +137,7 @@ TEST_F(Social, AStoryIsPostedWithThePermissionAndOfferedInADialogWithout)
     const auto posted = share("granted");
     EXPECT_EQ(posted.method + " " + posted.what, "POST me/kelvaro:win");
     EXPECT_EQ(posted.parameters.at("match"), link);
+    EXPECT_EQ(posted.parameters.at("fb:explicitly_shared"), "true");
     EXPECT_EQ(share("declined").parameters.at("link"), link);
     EXPECT_TRUE(services.store.valueForKey(keys::last_share).answered.contains(Category::inversedFlags));
 }

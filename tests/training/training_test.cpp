@@ -107,6 +107,8 @@ TEST_F(Training, AReplyThatCannotBePlayedGivesTheFailureAlert)
         ada.tap("START").wait(1s);
         ASSERT_EQ(ada.phone.native.alerts.size(), 1);
         EXPECT_THAT(ada.phone.native.alerts.front().title, testing::HasSubstr(std::to_string(reply.status)));
+        EXPECT_THAT(ada.phone.log,
+                    testing::Contains("error event getTraining:" + std::to_string(reply.status)));
         EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
         ada.phone.native.choose(1);
     }

@@ -171,14 +171,19 @@ bool AvatarEditorScreen::isPremium() const
 
 void AvatarEditorScreen::save()
 {
-    if (isLocked())
+    if (isLocked()) {
+        game.analytics.designEvent("profile:avatar:create:locked_by_premium");
         return;
+    }
+    game.analytics.designEvent("profile:avatar:create:save");
     sendAvatar(game, visit(), AvatarModel::getCodeFromList(actual_elements_),
                [this](const ServerReply& reply) {
-                   if (reply.isError)
-                       showNetworkError(game, reply);
-                   else
+                   if (!reply.isError) {
                        leave();
+                       return;
+                   }
+                   game.analytics.errorEvent("saveAvatar:" + std::to_string(reply.status));
+                   showNetworkError(game, reply);
                });
 }
 
@@ -190,10 +195,12 @@ void AvatarEditorScreen::handleBack()
     }
     const auto onClosed = [this](int button) {
         constexpr int yes = 2;
-        if (button == yes)
+        if (button == yes) {
             save();
-        else
-            leave();
+            return;
+        }
+        game.analytics.designEvent("profile:avatar:create:no_save");
+        leave();
     };
     game.alerts.showAlert(visit(), {.message = text("CONFIRM_CHANGE"),
                                     .buttons = {{text("NO"), AlertButton::Colour::white}, {text("YES")}},

@@ -63,6 +63,7 @@ void AddSpecificFriend::choose(Choice choice)
         return;
     }
     game.waitScreen.appear();
+    game.analytics.designEvent("withfriends:add_friend");
     game.server.addFriend(FriendSource::regular, {currentName});
 }
 

@@ -117,8 +117,10 @@ void ChallengeQueue::handleSignOut()
 
 void ChallengeQueue::acceptFromNotification(const ChallengeRequest& request)
 {
+    constexpr std::string_view origin = "accept_request_notif";
     const Challenger& from = request.user;
     closePopup();
+    game_.GAME_ORIGIN = origin;
     if (game_.screens.isCurrent(screens::waiting_opponent) ||
         game_.screens.isCurrent(screens::search_oponent)) {
         // These two take a created duel themselves, so there is nothing to wait for here.
@@ -126,8 +128,9 @@ void ChallengeQueue::acceptFromNotification(const ChallengeRequest& request)
         game_.server.challengeFriend(life_, from.id);
         return;
     }
-    challenge(life_,
-              {.opponent = {from.id, from.username, from.avatar, request.nbGames}, .answers = request.id});
+    challenge(life_, {.opponent = {from.id, from.username, from.avatar, request.nbGames},
+                      .answers = request.id,
+                      .origin = origin});
 }
 
 } // namespace kelvaro::friends

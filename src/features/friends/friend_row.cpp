@@ -57,7 +57,10 @@ FriendRow::FriendRow(Stage& stage, Game& game, FriendRecord player, ListMode mod
       button_(addPictureButton(
           *this, {"images/home_friends/btn_challenge.png", "images/home_friends/btn_challenge_hover.png"},
           frameOf(game, "button"), game.texts.string("CHALLENGE_FRIEND_BUTTON"),
-          [this, onChallenge = actions.onChallenge] { onChallenge(player_); })),
+          [this, onChallenge = actions.onChallenge] {
+              onChallenge(player_);
+              game_.analytics.designEvent("withfriends:send_request");
+          })),
       separator_(add<Image>("images/home3/separator.png", frameOf(game, "separator")))
 {
     const LayoutFrame face = frameOf(game, "avatar");

@@ -31,9 +31,16 @@ void FriendDuelScreen::willShow()
     DuelScreen::willShow();
 }
 
-/// A challenger who is not yet in the list of friends joins it once the duel is properly under way.
+/// The player's own answers are noted by how the duel started. A challenger who is not yet in the list of
+/// friends joins it once the duel is properly under way.
 void FriendDuelScreen::answerScored(Player player)
 {
+    if (player == Player::user) {
+        const std::string origin = game.GAME_ORIGIN.empty() ? "unknown" : game.GAME_ORIGIN;
+        game.analytics.designEvent("withfriends:" + origin + ':' +
+                                   std::string(wireName(gameInfos().category)) + ':' +
+                                   std::to_string(engine().questionNumber()));
+    }
     const std::size_t ownAnswersBefore =
         engine().tally(Player::user).answers.size() - (player == Player::user ? 1 : 0);
     if (ownAnswersBefore == 0)

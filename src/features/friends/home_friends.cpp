@@ -241,6 +241,8 @@ void FriendsScreen::act(Action action)
     if (action == Action::Remove)
         removeFriends(tickedFriends());
     switchMode(action == Action::Edit ? ListMode::remove : ListMode::edit);
+    if (action == Action::Remove)
+        game.analytics.designEvent("withfriends:remove_friend");
 }
 
 void FriendsScreen::switchMode(ListMode mode)
@@ -280,6 +282,7 @@ void FriendsScreen::challenge(const FriendRecord& opponent)
     disableInvit = true;
     ChallengeQueue::of(game).challenge(
         scope(), {.opponent = {opponent.id, opponent.username, opponent.avatar, opponent.nbGames},
+                  .origin = "send_request",
                   .onAnswered = [this] { disableInvit = false; }});
 }
 

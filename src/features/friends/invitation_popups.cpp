@@ -52,10 +52,12 @@ void ChallengeReceived::choose(Choice choice)
         const Challenger& from = opponent();
         ChallengeQueue::of(game).challenge(scope(), {.opponent = {from.id, from.username, from.avatar},
                                                      .answers = requestID_,
+                                                     .origin = "accept_request_btn",
                                                      .onAnswered = [this] { hide(2); }});
         return;
     }
     hide(1);
+    game.analytics.designEvent("withfriends:decline_request_btn");
     game.waitScreen.appear();
     game.server.cancelChallenge(game.lifetime, requestID_,
                                 [&overlay = game.waitScreen](const ServerReply&) { overlay.disappear(); });

@@ -108,6 +108,7 @@ void PendingChallenge::abandon()
 void PendingChallenge::openLobby(std::optional<GameCreated> duel)
 {
     const std::shared_ptr<Attempt> attempt = end();
+    game_.GAME_ORIGIN = attempt->order.origin;
     LobbyOpponent opponent = attempt->order.opponent;
     if (duel) {
         if (const auto played = game_.store.getObjectForKey(keys::opponent_confrontation))

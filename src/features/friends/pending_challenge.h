@@ -18,6 +18,9 @@ struct ChallengeOrder {
     /// The friend's own challenge, when this one accepts it. A duel is then due at once and is waited for
     /// under the busy overlay; otherwise the player waits for the friend in the lobby.
     std::optional<ChallengeId> answers;
+    /// Names the start of the duel for its analytics. It becomes the game's `GAME_ORIGIN` on the way to the
+    /// lobby.
+    std::string_view origin;
     /// Comes once: with the server's reply, or with the attempt's end if that is sooner.
     Callback onAnswered;
     /// The attempt has ended without a duel. The alert is already seen to.

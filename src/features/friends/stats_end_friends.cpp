@@ -97,6 +97,7 @@ void FriendResultsScreen::askForRematch()
     ChallengeQueue::of(game).challenge(visit(),
                                        {.opponent = {other.id, other.username, other.avatar, other.nbGames},
                                         .answers = rematchID_,
+                                        .origin = "rematch",
                                         .onFailed = [this] { forbidden_popup_ = false; }});
 }
 

@@ -123,10 +123,17 @@ void LobbyScreen::waitOrSpin()
                                .other = message().player2.premium};
     const std::optional<FriendStatsEntry> record = headToHead();
     const auto wait = waitBeforeDuel(record ? record->nbGames : params_.player2.nbGames.value_or(0), rights);
-    if (wait > 0s)
-        add<PremiumWait>(game, attempt(), wait, rights, [this] { startWheel(); });
-    else
+    if (wait <= 0s) {
+        game.analytics.designEvent("withFriends:wait_0");
         startWheel();
+        return;
+    }
+    const std::string waitEvent = "withFriends:wait_" + std::to_string(wait.count());
+    game.analytics.designEvent(waitEvent + ":start_wait");
+    add<PremiumWait>(game, attempt(), wait, rights, [this, waitEvent] {
+        game.analytics.designEvent(waitEvent + ":start_game");
+        startWheel();
+    });
 }
 
 void LobbyScreen::createHourglass()

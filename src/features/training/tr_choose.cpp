@@ -78,6 +78,7 @@ void TrainingChoiceScreen::receiveQuestions(const TrainingConfig& config, const 
     stopWaiting();
     game.device.native.showAlert(
         {text("NETWORK_ERROR", {reply.status}), text("ERROR_DOWNLOAD_PHOTO"), {text("OK")}});
+    game.analytics.errorEvent("getTraining:" + std::to_string(reply.status));
 }
 
 void TrainingChoiceScreen::loadPhotos(const TrainingStartParams& next)
