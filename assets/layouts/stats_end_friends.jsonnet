@@ -2,7 +2,9 @@
 function(d)
   local results = (import 'lib/results.libsonnet')(d);
   local t = d.t;
-  local y = results.y;
+  // The shortest phones pack this screen tighter than the other results, to keep the captures' title above the
+  // buttons.
+  local y(n) = if !d.tablet && d.h < 500 then std.floor(n * 0.86) else results.y(n);
   local cx = d.w / 2;
   local half = d.pick(147, 280);
   local line = half - t(16);

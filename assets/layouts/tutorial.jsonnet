@@ -46,11 +46,18 @@ function(d)
         local page = s(288),
         local beside(n) = picture(70, 78, 112, 126) { x: super.x + n * page },
         local caption(n) = { x: n * page + s(138), y: s(78), w: s(140), h: s(124), fontSize: s(16) },
-        local shift = s(264) - results.separator1.y,
-        // The section titles and the season bar move down from their places on the results screen, to clear the card.
+        // The shortest phones lift the card a little closer to the ribbon, to leave room for the capture.
+        local short = !d.tablet && d.h < 500,
+        local popupY = if short then 146 else 160,
+        local shift = s(popupY + 104) - results.separator1.y,
+        // The first section title and the season bar move down from their places on the results screen, to clear
+        // the card. With no count of duels under the bar, the captures' title follows it closely, so that the
+        // capture shows above the button.
         shift: { x: 0, y: shift },
-        capture: { x: cx, y: results.separator2.y + shift + s(16) + self.h / 2, w: s(214), h: s(170) },
-        popup: { x: cx, y: s(160) },
+        local questions = results.grp_progressbar.y + shift + (if short then 68 else s(72)),
+        questions: results.separator2 { y: questions },
+        capture: { x: cx, y: questions + (if short then 14 else s(16)) + self.h / 2, w: s(214), h: s(170) },
+        popup: { x: cx, y: s(popupY) },
         bg: card(page + s(8), s(176)),
         scroll: { x: 0, y: s(-86), w: page, h: s(152) },
         balls: { x: 0, y: s(75), w: s(8), h: s(8), step: s(15) },

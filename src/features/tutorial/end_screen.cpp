@@ -57,7 +57,7 @@ void EndScreen::addResults(const LayoutFrame& step)
                             game_.texts.string("YOU_WIN"));
     auto& titles = add<Group>(step.sub("shift").position());
     titles.add<duel::SectionTitle>(resultsFrame("separator1"), game_.texts.string("SEPARATOR_PROGRESS"));
-    titles.add<duel::SectionTitle>(resultsFrame("separator2"), game_.texts.string("SEPARATOR_SCREENSHOTS"));
+    add<duel::SectionTitle>(step.sub("questions"), game_.texts.string("SEPARATOR_SCREENSHOTS"));
     add<duel::QuestionCard>(game_, step.sub("capture")).show(Category::flags, "ca");
 }
 
