@@ -5,6 +5,8 @@
 #include "ui/params/duel_result_params.h"
 #include "ui/params/friend_duel_result_params.h"
 
+#include <any>
+
 namespace kelvaro::rig {
 namespace {
 
@@ -63,28 +65,32 @@ const TourPage seasonEnds("season-ends", [](Tour& tour) {
     show("trophy missed", sameDivision, 1, 1, 25);
 });
 
+/// The results of a friend duel that both have played, with a head-to-head record from earlier duels.
 const TourPage friendResults("friend-results", [](Tour& tour) {
-    auto [camille, marco] = tour.world.twoFriends();
-    const UserProfile other = marco.profile();
-    FriendDuelResultParams duel{DuelResult::won,
-                                DuelId(1),
-                                Category::flags,
-                                {112, {true, true, false, true, true, true}, 3456ms},
-                                {{61, {true, false, false, true, false, true}, 7s},
-                                 other.id,
-                                 other.username,
-                                 other.avatar,
-                                 5,
-                                 1,
-                                 3,
-                                 9}};
-    const auto open = [&duel](Game& game) { game.screens.gotoScene(screens::stats_end_friends, {}, duel); };
-    tour.shot(camille.run(open), "won");
-    camille.receive(events::gameRequest, {ChallengeId(1), {other.id, other.username, other.avatar}});
+    auto [camille, marco] = tour.world.twoFriends({.premium = true});
+    const UserId other = marco.profile().id;
+    camille.game().store.setObjectForKey(keys::friends_stats, FriendStatsMap{{other, {4, 1, 3, 8}}});
+    camille.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    marco.tap("ACCEPT_FRIEND_CHALLENGE");
+    const std::pair<Move, Move> rounds[] = {
+        {rightAfter(3s), rightAfter(2s)}, {rightAfter(2500ms), wrongAfter(4s)},
+        {wrongAfter(5s), wrongAfter(6s)}, {rightAfter(3s), rightAfter(1500ms)},
+        {rightAfter(4s), wrongAfter(7s)}, {rightAfter(3s), rightAfter(5s)}};
+    for (const auto& [hers, his] : rounds)
+        playRounds(camille, hers, marco, his);
+    tour.shot(camille.expectScreen(screens::stats_end_friends), "won", 2s);
+    const Point centre = camille.game().stage.centre();
+    tour.shot(camille.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
+    camille.receive(events::gameRequest, {ChallengeId(1), {other, marco.name, marco.profile().avatar}});
     tour.shot(camille, "rematch asked");
 
-    duel.result = DuelResult::drawn;
-    tour.shot(marco.run(open), "no longer friends");
+    const auto lost = std::any_cast<FriendDuelResultParams>(
+        marco.expectScreen(screens::stats_end_friends).game().screens.params());
+    marco.run([](Game& game) { game.screens.gotoScene(screens::home_friends); }).wait(500ms);
+    marco.game().store.getOrCreate(keys::friends)->erase(camille.profile().id);
+    tour.shot(
+        marco.run([&lost](Game& game) { game.screens.gotoScene(screens::stats_end_friends, {}, lost); }),
+        "lost, no longer friends", 1s);
 });
 
 } // namespace
