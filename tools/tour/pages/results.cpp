@@ -1,5 +1,4 @@
 #include "rig/world/duel_play.h"
-#include "rules/avatar_model.h"
 #include "rules/events.h"
 #include "tour/tour.h"
 #include "ui/params/duel_result_params.h"
@@ -10,12 +9,14 @@
 namespace kelvaro::rig {
 namespace {
 
+/// Opens the results of the duel that the player has just played again, as if it had ended that way.
 Player& openResults(Player& player, const SeasonOutcome& outcome)
 {
-    Random random(3);
-    const int score = outcome.result == DuelResult::won ? 112 : 74;
-    const DuelResultParams params{outcome, DuelId(1),  score,
-                                  96,      "marco_88", AvatarModel::getRandomAvatar(random).code};
+    auto params = std::any_cast<DuelResultParams>(player.game().screens.params());
+    static_cast<SeasonOutcome&>(params) = outcome;
+    params.userScore = outcome.result == DuelResult::won ? 112 : 74;
+    params.opponentScore = 96;
+    params.showAd = false;
     player.profile().statistics.nbGamesForSeason =
         outcome.newSeason() ? 0 : GAMES_IN_SEASON - outcome.gamesStill;
     player.run([](Game& game) { game.screens.gotoScene(screens::home2); }).wait(100ms);
@@ -50,7 +51,8 @@ const TourPage results("results", [](Tour& tour) {
 
 const TourPage seasonEnds("season-ends", [](Tour& tour) {
     using enum SeasonEnd;
-    Player& player = winner(tour);
+    // A played duel gives the results screen behind the popups its captures.
+    Player& player = playDuel(winner(tour).tap("START_A_NEW_GAME"));
     const auto show = [&](const char* caption, SeasonEnd end, int division, int next, int points) {
         const DuelResult result = end == relegation ? DuelResult::lost : DuelResult::won;
         openResults(player, {result, division, points, end, LastChance::none, 12, next});
