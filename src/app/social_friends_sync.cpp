@@ -1,6 +1,7 @@
 #include "app/social_friends_sync.h"
 
 #include "ui/screen/hooks.h"
+#include "ui/screen/navigation_bar.h"
 #include "ui/screen/screen.h"
 
 #include <set>
@@ -63,6 +64,13 @@ void SocialFriendsSync::applyChanges(const std::vector<FriendRecord>& removed,
     for (const auto& [id, record] : friendsById(added))
         friends->insert_or_assign(id, record);
     game_.store.synchronize();
+    // The badge counts on every screen; the friends screen, when it is current, counts them again.
+    if (NavigationBar* bar = game_.navigation_bar.get()) {
+        for (const FriendRecord& record : removed)
+            bar->updateFriendsCount(record.id, PresenceState::offline);
+        for (const FriendRecord& record : added)
+            bar->updateFriendsCount(record.id, record.state);
+    }
     if (auto* list = game_.screens.currentAs<FriendListHooks>())
         list->handleUpdateEvent(removed, added);
 }

@@ -105,18 +105,30 @@ void FBManager::setToken(const std::optional<std::string>& token)
 void FBManager::request(Scope& owner, const std::string& path, SocialPlugin::Done done,
                         const Parameters& parameters, const std::string& method)
 {
+    send(owner, path, std::move(done), parameters, method, Patience::UntilConnected);
+}
+
+void FBManager::send(Scope& owner, const std::string& path, SocialPlugin::Done done,
+                     const Parameters& parameters, const std::string& method, Patience patience)
+{
     if (status_ == Status::Connected) {
         device_.social.request(path, method, parameters, scope_.guard(owner.guard(std::move(done))));
         return;
     }
+    if (patience == Patience::WhileLoggingIn && status_ != Status::Connecting) {
+        owner.after(0ms, [done = std::move(done)] { done({Answer::Outcome::Failed}); });
+        return;
+    }
     owner.after(connectionPoll,
-                scope_.guard([=, this, &owner] { request(owner, path, done, parameters, method); }));
+                scope_.guard([=, this, &owner] { send(owner, path, done, parameters, method, patience); }));
 }
 
-void FBManager::getFriends(Scope& owner, OnFriends done)
+void FBManager::getFriends(Scope& owner, OnFriends done, Patience patience)
 {
-    request(owner, "me/friends",
-            [done = std::move(done)](const Answer& answer) { done(SocialFriends::from(textOf(answer))); });
+    send(
+        owner, "me/friends",
+        [done = std::move(done)](const Answer& answer) { done(SocialFriends::from(textOf(answer))); }, {},
+        "GET", patience);
 }
 
 void FBManager::getInvitableFriends(Scope& owner, OnFriends done)

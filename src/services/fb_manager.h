@@ -17,6 +17,8 @@ class FBManager {
 public:
     enum class Status { Disconnected, Connecting, Connected, Disconnecting };
     enum class Permission { Granted, Refused, Unknown };
+    /// Whether a request made without a session waits for one that nobody has begun to make.
+    enum class Patience { UntilConnected, WhileLoggingIn };
 
     /// Gets nothing when the login failed or was cancelled.
     using OnToken = std::function<void(const std::optional<std::string>& token)>;
@@ -35,8 +37,8 @@ public:
     void request(Scope& owner, const std::string& path, SocialPlugin::Done done,
                  const Parameters& parameters = {}, const std::string& method = "GET");
 
-    /// The friends who play.
-    void getFriends(Scope& owner, OnFriends done);
+    /// The friends who play. `WhileLoggingIn` fails at once when no session is connected or being made.
+    void getFriends(Scope& owner, OnFriends done, Patience patience = Patience::UntilConnected);
     /// The friends who do not. They are read once for each login, and later calls are answered at once.
     void getInvitableFriends(Scope& owner, OnFriends done);
     /// Both, sorted by name.
@@ -63,6 +65,8 @@ private:
         std::string link;
     };
 
+    void send(Scope& owner, const std::string& path, SocialPlugin::Done done, const Parameters& parameters,
+              const std::string& method, Patience patience);
     void setToken(const std::optional<std::string>& token);
     std::string inviteMessage(RequestKind kind) const;
     void recordInvites(const std::vector<SocialId>& ids, RequestKind kind);

@@ -4,6 +4,7 @@
 #include "rig/world/world.h"
 #include "rules/events.h"
 #include "ui/params/gallery_params.h"
+#include "ui/screen/navigation_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,20 @@ Player& hasPlayed(Player& player, std::vector<SeasonGameEntry> games)
     UserProfile profile = player.profile();
     profile.games = std::move(games);
     return player.receive(events::userInfo, profile).wait(100ms);
+}
+
+TEST(Home, TheBarCountsTheOnlineFriendsThatTheSocialNetworkBringsAndTakes)
+{
+    World world;
+    world.signedIn("Linnea", {.social = true});
+    Player& player = world.signedIn("Camille", {.social = true}).wait(1s);
+    ASSERT_EQ(player.game().store.valueForKey(keys::friends).size(), 1U);
+    EXPECT_EQ(player.game().navigation_bar->friendsOnline(), 1U);
+
+    player.phone.social.script("me/friends", {SocialPlugin::Answer::Outcome::Done, R"({"data":[]})"});
+    player.suspend().resume().wait(2s);
+    ASSERT_TRUE(player.game().store.valueForKey(keys::friends).empty());
+    EXPECT_EQ(player.game().navigation_bar->friendsOnline(), 0U);
 }
 
 TEST(Home, TheServersWordRedrawsTheSeason)

@@ -123,5 +123,20 @@ TEST_F(Inbox, TheOtherListsShowWhenTheNotificationsCannotBeHad)
     EXPECT_EQ(socialCalls(player, "apprequests").size(), 1U);
 }
 
+TEST_F(Inbox, WithoutASocialSessionItListsWhatTheServerHas)
+{
+    receiveLifeFrom("Amadou");
+    makeLockedFriend("jonas_b");
+    Player& tablet = world.newDevice(DeviceOptions{.device = "ipad"});
+    tablet.phone.files.write({Folder::Documents, "nsuserdefault"}, R"({"tutorial":true})");
+    tablet.launch().tap("ALREADY_SIGNED");
+    tablet.type("USERNAME", player.name).type("PASSWORD", World::password).tap("LOGIN");
+
+    tablet.expect("Amadou").expect("jonas_b").tap("MESSAGE_ACCEPT_SEND");
+    tablet.waitUntil("the replies are in", [&] { return !isBusy(tablet); });
+    EXPECT_EQ(tablet.profile().nbLives, 1);
+    tablet.tap("bt_close").expectGone("MESSAGE_POPUP_TITLE");
+}
+
 } // namespace
 } // namespace kelvaro::rig

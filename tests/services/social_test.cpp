@@ -91,6 +91,30 @@ TEST_F(Social, RequestsWaitForTheLoginAndInvitableFriendsAreReadOncePerLogin)
     EXPECT_THAT(lists, ElementsAre("A+B", "A+", "C"));
 }
 
+TEST_F(Social, AnImpatientRequestWaitsOnlyForALoginUnderWay)
+{
+    constexpr auto impatient = FBManager::Patience::WhileLoggingIn;
+    answer("me/friends", R"({"data": [{"id": 1, "name": "B"}]})");
+    social.getFriends(screen, noteNames(), impatient);
+    settle();
+
+    SocialPlugin::Done login;
+    fake.social.intercept = [&](const auto& call, const SocialPlugin::Done& done) {
+        if (call.what == "login")
+            login = done;
+        return call.what == "login";
+    };
+    for (const Outcome outcome : {Outcome::Done, Outcome::Failed}) {
+        social.logout();
+        social.login(screen, [](const auto&) {});
+        social.getFriends(screen, noteNames(), impatient);
+        timeline.run(1s);
+        login({outcome, "token"});
+        timeline.run(1s);
+    }
+    EXPECT_THAT(lists, ElementsAre("failed", "B", "failed"));
+}
+
 TEST_F(Social, InvitesGoOutInFiftiesLastFirstAndAreRecorded)
 {
     services.store.setObjectForKey(keys::profil, {.username = "%d_ada", .statistics = {.division = 4}});

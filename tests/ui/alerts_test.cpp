@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 #include "ui/game_test.h"
+#include "ui/kit/palette.h"
 
 namespace kelvaro {
 namespace {
@@ -70,6 +71,17 @@ TEST_F(Alerts, OnlyTwoButtonsCanStandSideBySide)
             first.united(buttons().back()->stageBounds())));
         game.alerts.cancelAlert(alert);
     }
+}
+
+TEST_F(Alerts, AWhiteButtonIsLabelledInTheInkOfCards)
+{
+    ask("a", {{"Yes", AlertButton::Colour::white}, {"No"}});
+    run(1s);
+    std::map<std::string, Color> colours;
+    for (const Text* text : shown<Text>(game.layers.modal))
+        colours[text->text] = text->style.color;
+    EXPECT_EQ(colours.at("Yes"), palette::ink);
+    EXPECT_EQ(colours.at("No"), palette::white);
 }
 
 TEST_F(Alerts, ACancelledOrOrphanedAlertCallsNobodyAndFreesTheQueue)

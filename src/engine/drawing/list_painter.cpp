@@ -10,7 +10,7 @@ namespace {
 
 /// A masked group up to this size, such as an avatar, is composed whole and kept. Of a larger one only the
 /// visible part is composed.
-constexpr qint64 largestKeptLayer = 512 * 512;
+constexpr qint64 largestKeptLayer = qint64{512} * 512;
 
 int nesting(const DrawItem& item)
 {

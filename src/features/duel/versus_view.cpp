@@ -40,7 +40,8 @@ LayoutFrame VersusView::getFrame(std::string_view name) const
     return game_.layout.getFrame(name, screens::search_oponent.name);
 }
 
-void VersusView::launchSearchAnim(const Contestant& player, const Contestant& opponent, Callback onFlash)
+void VersusView::launchSearchAnim(const Contestant& player, const Contestant& opponent,
+                                  const Callback& onFlash)
 {
     game_.sounds.play(transitionSound);
     triangle1_ = slideInTriangle("images/search/triangle_bg_left.png", getFrame("triangle_left"));

@@ -18,7 +18,7 @@ public:
     VersusView(Stage& stage, Game& game, Callback onBack);
 
     /// The panels slide in and the badge grows between them. `onFlash` comes when the flash is at its widest.
-    void launchSearchAnim(const Contestant& player, const Contestant& opponent, Callback onFlash);
+    void launchSearchAnim(const Contestant& player, const Contestant& opponent, const Callback& onFlash);
 
     /// From `launchSearchAnim` on.
     PlayerPanel& opponentPanel() const { return *infosGroup2_; }

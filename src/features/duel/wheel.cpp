@@ -91,7 +91,7 @@ void Wheel::addPegs(double radius)
         physics_.addBody(*dot, {.kind = BodyKind::Kinematic, .radius = radius});
 }
 
-void Wheel::start(Callback cb, Category category)
+void Wheel::start(const Callback& cb, Category category)
 {
     if (spin_.isActive())
         return;

@@ -21,7 +21,7 @@ public:
     Wheel(Stage& stage, Services& services, const LayoutFrame& frame);
 
     /// Spins to one of the category's four segments, and calls `cb` once at rest. Ignored during a spin.
-    void start(Callback cb, Category category);
+    void start(const Callback& cb, Category category);
 
     /// Ends a spin where it is, without its callback.
     void stopAnim() { spin_.cancel(); }

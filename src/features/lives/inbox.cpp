@@ -58,10 +58,14 @@ void MOAcceptMessages::load()
         invitations_.SEND_LIFE = reply.body.data;
         handleListArrived();
     });
-    game.social.getFriends(scope(), [this](const SocialFriends& friends) {
-        invitations_.SENDABLE = sendableFriends(game, friends.list);
-        handleListArrived();
-    });
+    // Signed in by password, a linked player may have no social session, and none is on its way.
+    game.social.getFriends(
+        scope(),
+        [this](const SocialFriends& friends) {
+            invitations_.SENDABLE = sendableFriends(game, friends.list);
+            handleListArrived();
+        },
+        FBManager::Patience::WhileLoggingIn);
 }
 
 void MOAcceptMessages::handleListArrived()

@@ -100,6 +100,7 @@ std::vector<DivisionRow> divisionRows(const std::vector<DivisionCount>& reply)
     }
 
     std::vector<DivisionRow> rows;
+    rows.reserve(counts.size());
     for (const int count : counts) {
         rows.push_back({topDivision + static_cast<int>(rows.size()), shareText(count, total),
                         static_cast<double>(count) / std::max(1, std::ranges::max(counts))});

@@ -4,6 +4,7 @@
 #include "ui/game.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/effects.h"
+#include "ui/kit/palette.h"
 
 namespace kelvaro {
 namespace {
@@ -13,7 +14,6 @@ constexpr Millis animationTime = 100ms;
 constexpr Millis hookDelay = 50ms;
 constexpr Color dimColor = Color::rgb(20, 80, 116).withAlpha(0.9);
 constexpr Color textColor = Color::grey(0.3);
-constexpr Color labelOnWhite = Color::grey(0.55);
 
 } // namespace
 
@@ -56,7 +56,7 @@ double AlertBox::addButtons(const Alert& alert, double top)
     int index = 0;
     for (const AlertButton& button : alert.buttons) {
         const bool isWhite = button.color == AlertButton::Colour::white;
-        const Color labelColor = isWhite ? labelOnWhite : Color{};
+        const Color labelColor = isWhite ? palette::ink : palette::white;
         position = index++ == 0 ? position : position + stride;
         customButton::create(content_,
                              {.imageName = isWhite ? "images/login/white.png" : "images/login/green.png",
