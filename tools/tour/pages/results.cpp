@@ -1,19 +1,22 @@
 #include "rig/world/duel_play.h"
-#include "rules/avatar_model.h"
 #include "rules/events.h"
 #include "tour/tour.h"
 #include "ui/params/duel_result_params.h"
 #include "ui/params/friend_duel_result_params.h"
 
+#include <any>
+
 namespace kelvaro::rig {
 namespace {
 
+/// Opens the results of the duel that the player has just played again, as if it had ended that way.
 Player& openResults(Player& player, const SeasonOutcome& outcome)
 {
-    Random random(3);
-    const int score = outcome.result == DuelResult::won ? 112 : 74;
-    const DuelResultParams params{outcome, DuelId(1),  score,
-                                  96,      "marco_88", AvatarModel::getRandomAvatar(random).code};
+    auto params = std::any_cast<DuelResultParams>(player.game().screens.params());
+    static_cast<SeasonOutcome&>(params) = outcome;
+    params.userScore = outcome.result == DuelResult::won ? 112 : 74;
+    params.opponentScore = 96;
+    params.showAd = false;
     player.profile().statistics.nbGamesForSeason =
         outcome.newSeason() ? 0 : GAMES_IN_SEASON - outcome.gamesStill;
     player.run([](Game& game) { game.screens.gotoScene(screens::home2); }).wait(100ms);
@@ -48,7 +51,8 @@ const TourPage results("results", [](Tour& tour) {
 
 const TourPage seasonEnds("season-ends", [](Tour& tour) {
     using enum SeasonEnd;
-    Player& player = winner(tour);
+    // A played duel gives the results screen behind the popups its captures.
+    Player& player = playDuel(winner(tour).tap("START_A_NEW_GAME"));
     const auto show = [&](const char* caption, SeasonEnd end, int division, int next, int points) {
         const DuelResult result = end == relegation ? DuelResult::lost : DuelResult::won;
         openResults(player, {result, division, points, end, LastChance::none, 12, next});
@@ -63,28 +67,32 @@ const TourPage seasonEnds("season-ends", [](Tour& tour) {
     show("trophy missed", sameDivision, 1, 1, 25);
 });
 
+/// The results of a friend duel that both have played, with a head-to-head record from earlier duels.
 const TourPage friendResults("friend-results", [](Tour& tour) {
-    auto [camille, marco] = tour.world.twoFriends();
-    const UserProfile other = marco.profile();
-    FriendDuelResultParams duel{DuelResult::won,
-                                DuelId(1),
-                                Category::flags,
-                                {112, {true, true, false, true, true, true}, 3456ms},
-                                {{61, {true, false, false, true, false, true}, 7s},
-                                 other.id,
-                                 other.username,
-                                 other.avatar,
-                                 5,
-                                 1,
-                                 3,
-                                 9}};
-    const auto open = [&duel](Game& game) { game.screens.gotoScene(screens::stats_end_friends, {}, duel); };
-    tour.shot(camille.run(open), "won");
-    camille.receive(events::gameRequest, {ChallengeId(1), {other.id, other.username, other.avatar}});
+    auto [camille, marco] = tour.world.twoFriends({.premium = true});
+    const UserId other = marco.profile().id;
+    camille.game().store.setObjectForKey(keys::friends_stats, FriendStatsMap{{other, {4, 1, 3, 8}}});
+    camille.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    marco.tap("ACCEPT_FRIEND_CHALLENGE");
+    const std::pair<Move, Move> rounds[] = {
+        {rightAfter(3s), rightAfter(2s)}, {rightAfter(2500ms), wrongAfter(4s)},
+        {wrongAfter(5s), wrongAfter(6s)}, {rightAfter(3s), rightAfter(1500ms)},
+        {rightAfter(4s), wrongAfter(7s)}, {rightAfter(3s), rightAfter(5s)}};
+    for (const auto& [hers, his] : rounds)
+        playRounds(camille, hers, marco, his);
+    tour.shot(camille.expectScreen(screens::stats_end_friends), "won", 2s);
+    const Point centre = camille.game().stage.centre();
+    tour.shot(camille.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
+    camille.receive(events::gameRequest, {ChallengeId(1), {other, marco.name, marco.profile().avatar}});
     tour.shot(camille, "rematch asked");
 
-    duel.result = DuelResult::drawn;
-    tour.shot(marco.run(open), "no longer friends");
+    const auto lost = std::any_cast<FriendDuelResultParams>(
+        marco.expectScreen(screens::stats_end_friends).game().screens.params());
+    marco.run([](Game& game) { game.screens.gotoScene(screens::home_friends); }).wait(500ms);
+    marco.game().store.getOrCreate(keys::friends)->erase(camille.profile().id);
+    tour.shot(
+        marco.run([&lost](Game& game) { game.screens.gotoScene(screens::stats_end_friends, {}, lost); }),
+        "lost, no longer friends", 1s);
 });
 
 } // namespace
