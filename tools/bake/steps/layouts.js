@@ -52,10 +52,11 @@ function merge(out, sources) {
 export async function bake(oven) {
   const all = filesUnder(folder);
   const sources = all.filter((file) => file.endsWith('.jsonnet'));
-  const libraries = all.filter((file) => file.endsWith('.libsonnet')).map((file) => path.join(folder, file));
+  // A source may import libraries and other sources, so any change of either evaluates every source again.
+  const inputs = all.filter((file) => /\.(lib|j)sonnet$/.test(file)).map((file) => path.join(folder, file));
   await Promise.all(
     sources.map((source) =>
-      oven.job(source, { files: [path.join(folder, source), ...libraries] }, async (write) =>
+      oven.job(source, { files: inputs }, async (write) =>
         write(evaluatedName(source), await evaluate(source)),
       ),
     ),
