@@ -5,39 +5,43 @@ function(d)
   local t = d.t;
   local cx = d.w / 2;
   local y = results.y;
+  // The shortest phones stack this screen's blocks tighter, and keep the share box's shade lower, so that the
+  // captures' title stands clear of the buttons; the captures can be scrolled clear of them and their shade too.
+  local short = !d.tablet && d.h < 500;
+  local at(n) = if short then std.floor(n * 0.86) else y(n);
   local avatar = d.pick(88, 160);
   local section = results.section;
   local shareBox = { x: 0, w: t(24), h: t(24), label_w: t(200), font: d.font.text, margin: t(8) };
   local buttonsAboveEdge = t(36);
   {
-    'scripts.scenes.game.stats_end_game': results.captures(y(385)) {
-      sv_main: { x: cx, y: d.h / 2, w: d.w, h: d.h, bottomPadding: t(100) },
+    'scripts.scenes.game.stats_end_game': results.captures(at(385)) {
+      sv_main: { x: cx, y: d.h / 2, w: d.w, h: d.h, bottomPadding: t(if short then 140 else 100) },
 
-      grp_ribbon: { x: cx, y: y(40) },
+      grp_ribbon: { x: cx, y: at(40) },
       img_ribbon: slices.ribbon { maxW: t(296), margin: 2 * super.tail + t(64), fontSize: t(24) },
       lb_ribbon: { x: 0, y: 0 },
 
-      grp_infos: { x: cx, y: y(124) },
+      grp_infos: { x: cx, y: at(124) },
       img_avatar: { x: y(80), y: 0, w: avatar - 2, h: avatar - 2 },
       border_avatar: { w: avatar, h: avatar },
       lb_score: { x: 0, y: y(69), w: avatar, fontSize: y(30) },
       lb_username: { x: 0, y: y(95), w: y(140), font: y(14) },
       img_vs: { x: 0, y: 0, w: t(40), h: t(24) },
 
-      separator1: section { y: y(251) },
-      grp_progressbar: { x: cx, y: y(290) },
-      games_to_go: { x: cx, y: y(354), w: section.w, font: d.font.text },
+      separator1: section { y: at(251) },
+      grp_progressbar: { x: cx, y: at(290) },
+      games_to_go: { x: cx, y: at(354), w: section.w, font: d.font.text },
 
       heart: {
         x: cx,
-        y: y(150),
+        y: at(150),
         fall: 200,
         back: { x: 0, y: 0, w: y(190), h: y(190) },
         sign: { x: 0, y: y(-2), w: y(64), h: y(48) },
       },
 
       grp_button: { x: cx, y: d.h - buttonsAboveEdge },
-      img_alpha: { x: 0, y: buttonsAboveEdge, w: d.w, h: t(104), share_h: t(168) },
+      img_alpha: { x: 0, y: buttonsAboveEdge, w: d.w, h: t(104), share_h: t(if short then 140 else 168) },
       bt_next: slices.button { x: 0, y: 0, newW: t(200), newH: t(50), font: t(22) },
       share_fb: shareBox { y: t(-46) },
     },
