@@ -1,9 +1,10 @@
 // The switch, the date wheel and the pager of round captures.
 function(d)
   local slices = (import 'lib/slices.libsonnet')(d);
-  local capture = std.floor(0.75 * d.h + 0.5);
-  local gap = d.t(12);
-  local report = d.t(36);
+  local pager = (import 'lib/results.libsonnet')(d).pager;
+  local capture = pager.capture;
+  local gap = pager.gap;
+  local report = pager.report;
   {
     switches: {
       bg_switch: { x: 0, y: 0, w: d.t(50), h: d.t(28) },
@@ -13,7 +14,7 @@ function(d)
       birth_wheel: { x: d.w / 2, y: 0.8 * d.h, w: 320, h: std.min(222, 0.4 * d.h), font: 20 },
     },
     'scripts.scenes.game.stats_end_game': {
-      scroll_view_mp: { y: 0, h: capture + report + 3 * gap, screenY: gap + capture / 2 },
+      scroll_view_mp: { y: 0, h: pager.h, screenY: gap + capture / 2 },
       shadow: slices.captureShadow,
       report_button: {
         y: capture + 2 * gap + report / 2 + 2,

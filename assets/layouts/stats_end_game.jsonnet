@@ -5,8 +5,7 @@ function(d)
   local t = d.t;
   local cx = d.w / 2;
   local y = results.y;
-  // The shortest phones stack this screen's blocks tighter, and keep the share box's shade lower, so that the
-  // captures' title stands clear of the buttons; the captures can be scrolled clear of them and their shade too.
+  // The shortest phones stack this screen's blocks tighter, so that the captures' title stands clear of the buttons.
   local short = !d.tablet && d.h < 500;
   local at(n) = if short then std.floor(n * 0.86) else y(n);
   local avatar = d.pick(88, 160);
@@ -15,7 +14,7 @@ function(d)
   local buttonsAboveEdge = t(36);
   {
     'scripts.scenes.game.stats_end_game': results.captures(at(385)) {
-      sv_main: { x: cx, y: d.h / 2, w: d.w, h: d.h, bottomPadding: t(if short then 140 else 100) },
+      sv_main: { x: cx, y: d.h / 2, w: d.w, h: d.h, bottomPadding: results.bottomPadding },
 
       grp_ribbon: { x: cx, y: at(40) },
       img_ribbon: slices.ribbon { maxW: t(296), margin: 2 * super.tail + t(64), fontSize: t(24) },
@@ -41,7 +40,7 @@ function(d)
       },
 
       grp_button: { x: cx, y: d.h - buttonsAboveEdge },
-      img_alpha: { x: 0, y: buttonsAboveEdge, w: d.w, h: t(104), share_h: t(if short then 140 else 168) },
+      img_alpha: results.shade { x: 0, y: buttonsAboveEdge, w: d.w },
       bt_next: slices.button { x: 0, y: 0, newW: t(200), newH: t(50), font: t(22) },
       share_fb: shareBox { y: t(-46) },
     },

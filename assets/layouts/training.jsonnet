@@ -1,6 +1,7 @@
 // The training choice, game and results. They cover the whole screen, the tablet's side menu too.
 function(d)
   local slices = (import 'lib/slices.libsonnet')(d);
+  local results = (import 'lib/results.libsonnet')(d);
   local t = d.t;
   local cx = d.w / 2;
   local capsule(w, h) = { w: w, h: h, left: h / 2, right: w - h / 2, top: h / 2 - 1, bottom: h / 2 + 1 };
@@ -76,6 +77,6 @@ function(d)
       },
       dots: { start_x: cx, step_x: t(19), w: t(16), h: t(16), y: dots },
       grp_match_points: { x: cx, y: dots + t(8), w: d.w },
-      gallery_y: { y: -(dots - t(14)) },
+      gallery_y: results.galleryY(dots - t(14), self.grp_match_points.y),
     },
   }

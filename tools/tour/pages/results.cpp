@@ -41,7 +41,9 @@ const TourPage results("results", [](Tour& tour) {
     playDuel(player.tap("START_A_NEW_GAME"));
     tour.shot(player, "won", 2s);
     const Point centre = player.game().stage.centre();
-    tour.shot(player.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
+    // A touch across the captures, once they are in sight, scrolls them to where they show best.
+    player.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s);
+    tour.shot(player.drag(centre + Point{60, 0}, centre - Point{20, 0}, 1s), "captures", 1s);
 
     tour.shot(
         openResults(player, {.result = DuelResult::lost, .division = 5, .nbPoints = 7, .gamesStill = 4}),
@@ -82,7 +84,9 @@ const TourPage friendResults("friend-results", [](Tour& tour) {
         playRounds(camille, hers, marco, his);
     tour.shot(camille.expectScreen(screens::stats_end_friends), "won", 2s);
     const Point centre = camille.game().stage.centre();
-    tour.shot(camille.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s), "captures");
+    // A touch across the captures, once they are in sight, scrolls them to where they show best.
+    camille.drag(centre + Point{0, 120}, centre - Point{0, 220}, 2s);
+    tour.shot(camille.drag(centre + Point{60, 0}, centre - Point{20, 0}, 1s), "captures", 1s);
     camille.receive(events::gameRequest, {ChallengeId(1), {other, marco.name, marco.profile().avatar}});
     tour.shot(camille, "rematch asked");
 
