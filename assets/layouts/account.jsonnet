@@ -45,9 +45,9 @@ function(d)
     },
 
     tableView: {
-      list_top: listRow(49) { rowH: d.u(48) },
+      list_top: listRow(49),
       list_middle: listRow(49) { rowH: d.u(48) },
-      list_bottom: listRow(54) { rowH: d.u(48), y: d.u(2) },
+      list_bottom: listRow(54) { y: d.u(2) },
       list_alone: listRow(59),
       check: { x: d.cx + d.u(122), y: d.u(24), w: t(22), h: t(22) },
     },

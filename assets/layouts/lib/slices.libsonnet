@@ -22,11 +22,11 @@ function(d)
     // game/bar_bg, bar_green, bar_red, bar_yellow.
     scoreBar: cut(10, 14, 4, 4),
     // game/image_frame_effect: its white border is `border` wide.
-    imageFrame: cut(40, 40, 12, 12) { border: d.t(4) },
+    imageFrame: cut(40, 40, 12, 12) { border:: d.t(4) },
     // game_stats/win. Its face is centred, and a `tail` sticks out on each side: leave room for both beside the text.
-    ribbon: cut(120, 52, 36, 22) { tail: d.t(20) },
+    ribbon: cut(120, 52, 36, 22) { tail:: d.t(20) },
     // game_stats/shadow, which also gives a capture its white border and so must end up centred on it.
-    captureShadow: fixed(400, 630, 60, 110) { offset: d.pick(0, -8) },
+    captureShadow: fixed(400, 630, 60, 110),
 
     // The `adjust` that makes avatar/mask_circle cut an avatar of this diameter.
     maskScale(diameter):: diameter / 100,

@@ -89,9 +89,4 @@ std::size_t PickerWheel::selected(std::size_t column) const
     return drums_.at(column)->selected();
 }
 
-void PickerWheel::select(std::size_t column, std::size_t index)
-{
-    drums_.at(column)->revealRow(index);
-}
-
 } // namespace kelvaro

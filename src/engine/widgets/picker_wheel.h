@@ -29,7 +29,6 @@ public:
 
     /// The label that is in the band, or that will be when the drum has come to rest.
     std::size_t selected(std::size_t column) const;
-    void select(std::size_t column, std::size_t index);
 
 private:
     class Drum;

@@ -44,7 +44,6 @@ class Popup : public Modal {
 public:
     /// A popup that is already hiding ignores it; one that is still showing never reports "end_show".
     void hide(const HideReason& reason = {});
-    bool isHiding() const { return hiding_; }
 
     std::string_view MOName() const { return style_.MOName; }
 

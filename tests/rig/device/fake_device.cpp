@@ -7,7 +7,6 @@
 #include "services/settings.h"
 
 #include <QGuiApplication>
-#include <QImage>
 
 namespace kelvaro::rig {
 namespace {
@@ -81,12 +80,6 @@ std::optional<Millis> FakeDevice::idleFor() const
 {
     const auto due = isSuspended ? std::nullopt : loop.nextDue();
     return due ? std::optional(*due - clock.running()) : std::nullopt;
-}
-
-void FakeDevice::savePng(const std::string& path)
-{
-    if (!graphics.render(stage->captureList(), stage->area()).save(QString::fromStdString(path)))
-        throw Failure("cannot write " + path);
 }
 
 } // namespace kelvaro::rig

@@ -62,8 +62,6 @@ public:
     /// Called after each frame that may have changed the stage.
     Callback onChanged;
 
-    void savePng(const std::string& path);
-
 private:
     void runFrame() override;
     std::optional<Millis> idleFor() const override;

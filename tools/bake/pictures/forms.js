@@ -42,8 +42,6 @@ export const forms = {
     return { width: 2 * width, height, body };
   },
 
-  resize: (drawing, [width, height]) => ({ width, height, body: placed(drawing, [0, 0, width, height]) }),
-
   crop: (drawing, [x, y, width, height]) => ({
     width,
     height,
@@ -67,14 +65,5 @@ export const forms = {
   recolour(drawing, swaps) {
     const table = new Map(Object.entries(swaps).map(([from, to]) => [colourOf(from).toUpperCase(), colourOf(to)]));
     return { ...drawing, body: drawing.body.replace(/#[0-9a-f]{3,6}\b/gi, (old) => table.get(old.toUpperCase()) ?? old) };
-  },
-
-  /** Paints the whole silhouette in one colour. */
-  tint(drawing, colour) {
-    const channels = colourOf(colour).match(/[0-9a-f]{2}/gi);
-    return filtered(
-      drawing,
-      channels.map((channel) => [0, 0, 0, 0, (parseInt(channel, 16) / 255).toFixed(4)]),
-    );
   },
 };

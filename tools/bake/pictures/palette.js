@@ -2,7 +2,6 @@
 
 const palette = {
   sky: '#1B74B8',
-  deep: '#0D3B6E',
   navy: '#0A2A52',
   panel: '#06203F',
   well: '#04162E',
@@ -25,8 +24,6 @@ const lips = {
   amber: '#D18A00',
   purple: '#7448BD',
   social: '#2F4C87',
-  grey: '#5C6F87',
-  white: '#C9D6E2',
 };
 
 /** A palette name as a colour; anything else is taken to be a colour already. */

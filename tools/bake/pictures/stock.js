@@ -35,12 +35,12 @@ export const stock = {
     );
   },
 
-  button(w, h, { colour, lip = lipOf(colour), radius = 10, icon, iconSize, iconX = w / 2, iconColour = 'white' }) {
+  button(w, h, { colour, lip = lipOf(colour), radius = 10, icon, iconSize, iconColour = 'white' }) {
     const face = h - lipHeight;
     return (
       `<path class="lip" d="${rounded(0, lipHeight, w, face, radius)}" fill="${colourOf(lip)}"/>` +
       `<g class="face"><path d="${rounded(0, 0, w, face, radius)}" fill="${colourOf(colour)}"/>` +
-      `${iconAt(icon, iconX, face / 2, iconSize ?? 0.6 * Math.min(w, face), iconColour)}</g>`
+      `${iconAt(icon, w / 2, face / 2, iconSize ?? 0.6 * Math.min(w, face), iconColour)}</g>`
     );
   },
 
