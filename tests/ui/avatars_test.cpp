@@ -78,21 +78,41 @@ TEST_F(Avatars, ADamagedDrawingIsMadeAgainAndAFullDiskIsReported)
     EXPECT_THAT(states, ElementsAre(State::Ready, State::Failed));
 }
 
-TEST_F(Avatars, ACrowdIsDrawnOneAFrameAndNoLongerOnceItsOwnerHasGone)
+TEST_F(Avatars, ACrowdIsDrawnAtMostOneAFrameAndNoLongerOnceItsOwnerHasGone)
 {
     for (int i = 0; i < 200; ++i)
         get(AvatarModel::getRandomAvatar(game.random, {AvatarElements::all}).code);
     get(serve("late", "images/flags/fr.png"));
     ASSERT_TRUE(timeline.runUntil([&] { return delivered.size() > 1; }, 1s));
-    for (std::size_t count = 3; count < 6; ++count) {
+    for (int frame = 0; frame < 30; ++frame) {
+        const std::size_t before = delivered.size();
         timeline.step();
-        EXPECT_EQ(delivered.size(), count);
+        EXPECT_LE(delivered.size(), before + 1);
     }
+    const std::size_t drawn = delivered.size();
+    EXPECT_GT(drawn, 6U);
     get(serve("too-late", "images/flags/fr.png"));
     scope.cancel();
     run(10s);
-    EXPECT_EQ(delivered.size(), 5U);
-    EXPECT_EQ(pictures(Folder::Temporary).size(), 5U);
+    EXPECT_EQ(delivered.size(), drawn);
+    EXPECT_EQ(pictures(Folder::Temporary).size(), drawn);
+}
+
+TEST_F(Avatars, AFaceWhosePicturesAreNewIsReadiedOverSeveralFrames)
+{
+    const auto framesToDraw = [this](Keep keep) {
+        const std::size_t before = delivered.size();
+        get(code, keep);
+        int frames = 0;
+        for (; delivered.size() == before && frames < 100; ++frames)
+            timeline.step();
+        return frames;
+    };
+    const int firstTime = framesToDraw(Keep::No);
+    const int sameLayers = framesToDraw(Keep::Yes);
+    EXPECT_GE(firstTime, sameLayers + 2);
+    EXPECT_EQ(stage.picture(delivered.at(0))->size(), stage.picture(delivered.at(1))->size());
+    EXPECT_EQ(*fake.files.read(delivered.at(0)), *fake.files.read(delivered.at(1)));
 }
 
 TEST_F(Avatars, DownloadsStartedTogetherKeepTheirOwnFaces)

@@ -4,6 +4,8 @@
 #include "engine/device/files.h"
 #include "engine/display/display_list.h"
 
+#include <span>
+
 namespace kelvaro {
 
 /// A denser form of resource pictures, as in "logo@2x.png", for use from that many pixels per unit.
@@ -31,6 +33,10 @@ public:
 
     /// Draws that area of the list at the screen's density and saves it as a JPEG.
     virtual bool saveJpeg(const DisplayList& list, const Rect& area, const File& file) = 0;
+
+    /// Decodes, scales and tints the pictures among these items as drawing them at the screen's density will
+    /// want them. Returns whether that took any work, so that a large drawing can be readied a piece a frame.
+    virtual bool prepare(std::span<const DrawItem> items) = 0;
 };
 
 } // namespace kelvaro

@@ -43,10 +43,7 @@ bool Stage::capture(const File& file) const
 
 bool Stage::capture(const DisplayObject& object, const File& file) const
 {
-    DisplayList list;
-    const Rect bounds = object.bounds();
-    object.render({.list = list, .clip = bounds, .isCapture = true});
-    return graphics().saveJpeg(list, bounds, file);
+    return graphics().saveJpeg(captureList(object), object.bounds(), file);
 }
 
 bool Stage::runFrame()
@@ -73,6 +70,13 @@ DisplayList Stage::captureList() const
 {
     DisplayList list;
     root_->render({.list = list, .clip = area(), .isCapture = true});
+    return list;
+}
+
+DisplayList Stage::captureList(const DisplayObject& object) const
+{
+    DisplayList list;
+    object.render({.list = list, .clip = object.bounds(), .isCapture = true});
     return list;
 }
 

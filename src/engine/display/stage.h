@@ -53,6 +53,8 @@ public:
     DisplayList displayList() const;
     /// The same with native controls drawn in.
     DisplayList captureList() const;
+    /// What a capture of one object draws.
+    DisplayList captureList(const DisplayObject& object) const;
 
     std::size_t liveObjects() const { return liveObjects_; }
 

@@ -58,10 +58,14 @@ public:
             return *kept;
         QImage made = make();
         keep(fresh_, key, made);
+        ++made_;
         return made;
     }
 
     void clear();
+
+    /// How many images it has had to make, so that a caller can tell whether a drawing took work.
+    std::uint64_t made() const { return made_; }
 
 private:
     using Shelf = QCache<QByteArray, QImage>;
@@ -71,6 +75,7 @@ private:
 
     Shelf fresh_;
     Shelf proven_;
+    std::uint64_t made_ = 0;
 };
 
 /// Transparent, and in the format that Qt blends fastest.

@@ -79,6 +79,17 @@ void ListPainter::paint(QPainter& painter, const DisplayList& list, const QRect&
     paintItems(painter, Items(list).subspan(cover.value_or(0)), visible);
 }
 
+bool ListPainter::prepare(Items items)
+{
+    const std::uint64_t before = sprites_.made();
+    for (const DrawItem& item : items) {
+        const auto* image = std::get_if<draw::Image>(&item.shape);
+        if (const Placement placement(item, pixelsPerUnit_); image && !placement.density.isEmpty())
+            pictures_.sprite(*image, item.area, placement);
+    }
+    return sprites_.made() != before;
+}
+
 std::optional<std::size_t> ListPainter::lastCover(Items items, const QRect& visible)
 {
     int depth = 0;

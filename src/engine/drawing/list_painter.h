@@ -16,9 +16,12 @@ public:
     /// Covers at least the `visible` pixels, with black where the list leaves them bare.
     void paint(QPainter& painter, const DisplayList& list, const QRect& visible);
 
-private:
     using Items = std::span<const DrawItem>;
 
+    /// Makes the sprites that painting these pictures will want. Returns whether any was missing.
+    bool prepare(Items items);
+
+private:
     std::optional<std::size_t> lastCover(Items items, const QRect& visible);
     bool covers(const DrawItem& item, const QRect& visible);
     void paintItems(QPainter& painter, Items items, const QRect& visible);

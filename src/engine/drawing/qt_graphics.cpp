@@ -5,12 +5,16 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace kelvaro {
 namespace {
 
 constexpr qsizetype spriteBytes = 64 << 20;
 constexpr int jpegQuality = 90;
+constexpr int paintingThreads = 4;
 
 } // namespace
 
@@ -27,6 +31,10 @@ struct QtGraphics::Parts {
 QtGraphics::QtGraphics(Files& files, double pixelsPerUnit)
     : parts_(std::make_unique<Parts>(files, pixelsPerUnit))
 {
+    // Qt spreads the rows of a tall picture over its global thread pool. Waking a thread for every core to
+    // paint a few hundred rows costs the painting thread more than it saves; a few share the work as well.
+    QThreadPool& painters = *QThreadPool::globalInstance();
+    painters.setMaxThreadCount(std::min(painters.maxThreadCount(), paintingThreads));
 }
 
 QtGraphics::~QtGraphics() = default;
@@ -42,8 +50,17 @@ void QtGraphics::paint(QPainter& painter, const DisplayList& list)
     const QRectF visible = painter.hasClipping()
                                ? painter.clipBoundingRect()
                                : painter.transform().inverted().mapRect(QRectF(painter.window()));
-    drawing::ListPainter(parts_->library, parts_->typesetter, parts_->sprites, parts_->pixelsPerUnit)
-        .paint(painter, list, visible.toAlignedRect());
+    listPainter().paint(painter, list, visible.toAlignedRect());
+}
+
+bool QtGraphics::prepare(std::span<const DrawItem> items)
+{
+    return listPainter().prepare(items);
+}
+
+drawing::ListPainter QtGraphics::listPainter()
+{
+    return {parts_->library, parts_->typesetter, parts_->sprites, parts_->pixelsPerUnit};
 }
 
 QRegion QtGraphics::damage(const DisplayList& before, const DisplayList& after) const

@@ -9,6 +9,9 @@ class QPainter;
 class QRegion;
 
 namespace kelvaro {
+namespace drawing {
+class ListPainter;
+}
 
 /// Needs a QGuiApplication; the offscreen platform will do.
 class QtGraphics final : public Graphics {
@@ -36,9 +39,13 @@ public:
     PicturePtr picture(const File& file) override;
     Size measure(const std::string& text, const TextStyle& style) override;
     bool saveJpeg(const DisplayList& list, const Rect& area, const File& file) override;
+    bool prepare(std::span<const DrawItem> items) override;
 
 private:
     struct Parts;
+
+    drawing::ListPainter listPainter();
+
     std::unique_ptr<Parts> parts_;
 };
 

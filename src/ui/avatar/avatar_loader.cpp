@@ -12,6 +12,8 @@ namespace {
 using State = AvatarPicture::State;
 
 constexpr Millis drawingDelay = 100ms;
+/// Each takes a couple of milliseconds the first time, and a face has up to a dozen.
+constexpr int newLayersAFrame = 3;
 /// The size of the layers' own pictures: fewer pixels would blur a drawing, and more would only cost time.
 constexpr double savedPixels = 400;
 constexpr std::size_t largestDownload = std::size_t{4} << 20U;
@@ -71,28 +73,42 @@ void AvatarLoader::deleteKeptPictures()
         services_.device.files.remove(file);
 }
 
-// One drawing a frame, so that a long list of players cannot stall the screen.
+// A frame decodes a few layers' pictures and draws at most one avatar, so that neither a long list of players
+// nor a single face whose pictures are new can stall the screen.
 void AvatarLoader::drawNext()
 {
     bool hasDrawn = false;
     while (!hasDrawn && !orders_.empty() && orders_.front().due <= services_.clock.running()) {
-        const Order order = std::move(orders_.front());
+        Order& order = orders_.front();
+        bool isReady = true;
+        if (!order.owner.expired() && !isPicture(order.file)) {
+            const std::optional<bool> drawn = drawSome(order);
+            if (!drawn)
+                break;
+            hasDrawn = true;
+            isReady = *drawn;
+        }
+        const Order done = std::move(order);
         orders_.pop_front();
-        if (order.owner.expired())
-            continue;
-        hasDrawn = !isPicture(order.file);
-        order.listener(!hasDrawn || draw(order) ? AvatarPicture{State::Ready, order.file}
-                                                : AvatarPicture{State::Failed});
+        if (!done.owner.expired())
+            done.listener(isReady ? AvatarPicture{State::Ready, done.file} : AvatarPicture{State::Failed});
     }
     if (orders_.empty())
         drawing_.cancel();
 }
 
-bool AvatarLoader::draw(const Order& order)
+std::optional<bool> AvatarLoader::drawSome(Order& order)
 {
     AvatarView view(stage_, services_.layout, order.look);
     const double pixelsPerUnit = services_.device.info.pixels.w / stage_.size().w;
     view.setScale(savedPixels / pixelsPerUnit / view.localBounds().width());
+    const DisplayList layers = stage_.captureList(view);
+    for (int newLayers = 0; order.readyLayers < layers.size(); ++order.readyLayers) {
+        if (newLayers == newLayersAFrame)
+            return std::nullopt;
+        if (stage_.graphics().prepare(std::span(layers).subspan(order.readyLayers, 1)))
+            ++newLayers;
+    }
     return stage_.capture(view, order.file);
 }
 

@@ -50,10 +50,14 @@ private:
         Millis due;
         Lifetime owner;
         Listener listener;
+        /// How many of its layers have their pictures ready to draw.
+        std::size_t readyLayers = 0;
     };
 
     void drawNext();
-    bool draw(const Order& order);
+    /// Readies a few more of the layers' pictures, and draws the avatar once all are ready: nothing while
+    /// layers remain, else whether the drawing was saved.
+    std::optional<bool> drawSome(Order& order);
     void download(Scope& owner, const std::string& address, Keep keep, const Listener& listener);
     std::vector<File> keptPictures() const;
     bool isPicture(const File& file) const;
