@@ -1,3 +1,4 @@
+#include "engine/drawing/image_cache.h"
 #include "rig/device/fake_device.h"
 
 #include <QBuffer>
@@ -299,6 +300,53 @@ TEST_F(Drawing, ACaptureIsAJpegOfThatAreaAtTheScreensDensity)
 
     device.files.readOnly = true;
     EXPECT_FALSE(graphics.saveJpeg({}, screen, file));
+}
+
+TEST_F(Drawing, PicturesReadiedAheadAreThoseThatDrawingWants)
+{
+    graphics.setPixelsPerUnit(1.5);
+    const DrawItem tinted{draw::Image{.picture = pictureOf(png(framed())), .tint = {0, 1, 0}},
+                          {3.3, 7.1, 43.3, 47.1}};
+    const DrawItem plain{draw::Image{.picture = graphics.picture("images/avatar/mask_circle.png")},
+                         {20, 20, 60, 60},
+                         Transform::of({0.5, 0.25}, 0, 1, 1)};
+    const DisplayList list{{draw::BeginMask{.radius = 4}, {0, 0, 80, 80}},
+                           tinted,
+                           nineSlice({10, 50, 70, 90}),
+                           {draw::End{}},
+                           plain};
+
+    EXPECT_TRUE(graphics.prepare(std::span(list).first(2)));
+    EXPECT_FALSE(graphics.prepare(std::span(list).first(2)));
+    graphics.render(list, {12.7, 3.9, 70, 80});
+    EXPECT_FALSE(graphics.prepare(list));
+}
+
+TEST(ImageCache, WhatWasMadeAheadAndUsedOnceNeverPushesOutWhatWasWantedAgain)
+{
+    const QImage picture = filled(10, 10, red);
+    drawing::ImageCache cache(4 * (picture.sizeInBytes() + 512));
+    int made = 0;
+    const auto get = [&](const std::string& name) {
+        return cache.get(drawing::CacheKey(name), [&] {
+            ++made;
+            return picture;
+        });
+    };
+
+    get("kept");
+    get("kept");
+    for (const std::string name : {"a", "b", "c", "d"}) {
+        EXPECT_TRUE(cache.ahead([&] { get(name); }));
+        EXPECT_FALSE(cache.ahead([&] { get(name); }));
+        get(name);
+    }
+    made = 0;
+    get("kept");
+    get("d");
+    EXPECT_EQ(made, 0);
+    get("a");
+    EXPECT_EQ(made, 1);
 }
 
 } // namespace

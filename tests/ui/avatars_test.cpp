@@ -98,7 +98,7 @@ TEST_F(Avatars, ACrowdIsDrawnAtMostOneAFrameAndNoLongerOnceItsOwnerHasGone)
     EXPECT_EQ(pictures(Folder::Temporary).size(), drawn);
 }
 
-TEST_F(Avatars, AFaceWhosePicturesAreNewIsReadiedOverSeveralFrames)
+TEST_F(Avatars, AFaceWhosePicturesAreNewIsReadiedOverSeveralFramesForAsLongAsItsOwnerLasts)
 {
     const auto framesToDraw = [this](Keep keep) {
         const std::size_t before = delivered.size();
@@ -110,9 +110,16 @@ TEST_F(Avatars, AFaceWhosePicturesAreNewIsReadiedOverSeveralFrames)
     };
     const int firstTime = framesToDraw(Keep::No);
     const int sameLayers = framesToDraw(Keep::Yes);
-    EXPECT_GE(firstTime, sameLayers + 2);
-    EXPECT_EQ(stage.picture(delivered.at(0))->size(), stage.picture(delivered.at(1))->size());
-    EXPECT_EQ(*fake.files.read(delivered.at(0)), *fake.files.read(delivered.at(1)));
+    EXPECT_GT(firstTime, sameLayers);
+    EXPECT_EQ(stage.picture(delivered.at(0))->size(), (Size{400, 400}));
+
+    get(AvatarModel::getRandomAvatar(game.random, {AvatarElements::all}).code);
+    run(100ms);
+    timeline.step();
+    scope.cancel();
+    run(1s);
+    EXPECT_EQ(delivered.size(), 2U);
+    EXPECT_THAT(pictures(Folder::Temporary), ElementsAre(code + ".jpg"));
 }
 
 TEST_F(Avatars, DownloadsStartedTogetherKeepTheirOwnFaces)

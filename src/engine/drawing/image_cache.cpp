@@ -53,15 +53,22 @@ void ImageCache::clear()
 
 const QImage* ImageCache::find(const CacheKey& key)
 {
-    if (const std::unique_ptr<QImage> wantedAgain{fresh_.take(key.bytes())})
-        keep(proven_, key, *wantedAgain);
-    return proven_.object(key.bytes());
+    const QByteArray& name = key.bytes();
+    if (Kept* fresh = fresh_.object(name)) {
+        if (isAhead_ || std::exchange(fresh->isAhead, false))
+            return &fresh->image;
+        const std::unique_ptr<Kept> wantedAgain{fresh_.take(name)};
+        keep(proven_, key, wantedAgain->image);
+    }
+    const Kept* proven = proven_.object(name);
+    return proven ? &proven->image : nullptr;
 }
 
-void ImageCache::keep(Shelf& shelf, const CacheKey& key, const QImage& image)
+void ImageCache::keep(Shelf& shelf, const CacheKey& key, const QImage& image, bool isAhead)
 {
     constexpr qsizetype bookkeeping = 256;
-    shelf.insert(key.bytes(), new QImage(image), image.sizeInBytes() + key.bytes().capacity() + bookkeeping);
+    shelf.insert(key.bytes(), new Kept{image, isAhead},
+                 image.sizeInBytes() + key.bytes().capacity() + bookkeeping);
 }
 
 QImage blankImage(QSize size)

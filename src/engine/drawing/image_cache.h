@@ -57,24 +57,39 @@ public:
         if (const QImage* kept = find(key))
             return *kept;
         QImage made = make();
-        keep(fresh_, key, made);
+        keep(fresh_, key, made, isAhead_);
         ++made_;
         return made;
     }
 
+    /// Runs `work`, whose calls of get() make images ahead of their use: neither what they make nor what they
+    /// find counts as used yet. Returns whether anything had to be made.
+    template <class Work>
+    bool ahead(const Work& work)
+    {
+        const std::uint64_t before = made_;
+        const bool wasAhead = std::exchange(isAhead_, true);
+        work();
+        isAhead_ = wasAhead;
+        return made_ != before;
+    }
+
     void clear();
 
-    /// How many images it has had to make, so that a caller can tell whether a drawing took work.
-    std::uint64_t made() const { return made_; }
-
 private:
-    using Shelf = QCache<QByteArray, QImage>;
+    struct Kept {
+        QImage image;
+        /// Made ahead, and not used since.
+        bool isAhead = false;
+    };
+    using Shelf = QCache<QByteArray, Kept>;
 
     const QImage* find(const CacheKey& key);
-    static void keep(Shelf& shelf, const CacheKey& key, const QImage& image);
+    static void keep(Shelf& shelf, const CacheKey& key, const QImage& image, bool isAhead = false);
 
     Shelf fresh_;
     Shelf proven_;
+    bool isAhead_ = false;
     std::uint64_t made_ = 0;
 };
 

@@ -81,13 +81,13 @@ void ListPainter::paint(QPainter& painter, const DisplayList& list, const QRect&
 
 bool ListPainter::prepare(Items items)
 {
-    const std::uint64_t before = sprites_.made();
-    for (const DrawItem& item : items) {
-        const auto* image = std::get_if<draw::Image>(&item.shape);
-        if (const Placement placement(item, pixelsPerUnit_); image && !placement.density.isEmpty())
-            pictures_.sprite(*image, item.area, placement);
-    }
-    return sprites_.made() != before;
+    return sprites_.ahead([&] {
+        for (const DrawItem& item : items) {
+            const auto* image = std::get_if<draw::Image>(&item.shape);
+            if (const Placement placement(item, pixelsPerUnit_); image && !placement.density.isEmpty())
+                pictures_.sprite(*image, item.area, placement);
+        }
+    });
 }
 
 std::optional<std::size_t> ListPainter::lastCover(Items items, const QRect& visible)

@@ -31,8 +31,8 @@ struct QtGraphics::Parts {
 QtGraphics::QtGraphics(Files& files, double pixelsPerUnit)
     : parts_(std::make_unique<Parts>(files, pixelsPerUnit))
 {
-    // Qt spreads the rows of a tall picture over its global thread pool. Waking a thread for every core to
-    // paint a few hundred rows costs the painting thread more than it saves; a few share the work as well.
+    // Qt 6.4 spreads the rows of a tall picture over its global thread pool. Waking a thread for every core
+    // to paint a few hundred rows costs the painting thread more than it saves; a few share the work as well.
     QThreadPool& painters = *QThreadPool::globalInstance();
     painters.setMaxThreadCount(std::min(painters.maxThreadCount(), paintingThreads));
 }
