@@ -19,7 +19,11 @@ public:
     {
         return fingerprint(std::to_string(++drawn_)).substr(0, count);
     }
-    void wakeAt(Instant) override {}
+    SteadyTime steadyNow() const override
+    {
+        return std::chrono::floor<Duration>(std::chrono::steady_clock::now());
+    }
+    void wakeAt(SteadyTime) override {}
     void runInBackground(std::function<void()>, std::function<void()>) override {}
     void sendMail(const Mail&) override {}
     void send(SocketId, std::string) override {}

@@ -70,6 +70,14 @@ TEST_F(Matchmaking, AComputerOpponentIsDressedReportedAndIntroduced)
     EXPECT_EQ(network.count("DELETE", "/matchmaking"), 0U);
 }
 
+TEST_F(Matchmaking, ALoneSearcherMeetsTheComputerAlthoughTheServersClockIsSetBack)
+{
+    search().wait(1s);
+    world.server.stepWallClock(-1h);
+    untilDuelIsJoined();
+    EXPECT_FALSE(ada.game().store.valueForKey(keys::previous_bot).bot_name.empty());
+}
+
 TEST_F(Matchmaking, GoingBackBeforeThereIsADuelLeavesTheQueue)
 {
     search().wait(2s).tap("BACK").expectScreen(screens::home2).wait(10s);

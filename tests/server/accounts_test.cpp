@@ -113,6 +113,17 @@ TEST_F(Accounts, GuessingIsThrottledWithoutLockingTheOwnerOut)
     EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
 }
 
+TEST_F(Accounts, SettingTheClockBackDoesNotStretchALockOut)
+{
+    const Player& ada = signUp("ada_lovelace");
+    for (int guess = 0; guess < 10; ++guess)
+        logIn(ada.name, "guess");
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 429);
+    stepWallClock(-24h);
+    advance(5min);
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+}
+
 TEST_F(Accounts, AReminderMailsAPasswordThatWorksOnceWithinAnHour)
 {
     const Player& ada = signUp("ada_lovelace");

@@ -73,12 +73,15 @@ Core& CoreTest::core()
 
 void CoreTest::advance(Duration time)
 {
-    const Instant end = now_ + time;
+    const SteadyTime end = steadyNow_ + time;
     while (wakeAt_ && *wakeAt_ <= end) {
-        now_ = *std::exchange(wakeAt_, std::nullopt);
+        const SteadyTime woken = std::max(*std::exchange(wakeAt_, std::nullopt), steadyNow_);
+        now_ += woken - steadyNow_;
+        steadyNow_ = woken;
         core().wake();
     }
-    now_ = end;
+    now_ += end - steadyNow_;
+    steadyNow_ = end;
 }
 
 Response CoreTest::request(const std::string& method, const std::string& target, const std::string& token,

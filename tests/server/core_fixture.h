@@ -71,7 +71,10 @@ protected:
     /// Drops the core as a crash would; the next use starts another with the `settings` of that moment.
     void crash();
     Core& core();
+    /// Lets time pass on both clocks.
     void advance(Duration time);
+    /// Sets the date and time by `step`, either way, as an operator or a time service may; no time passes.
+    void stepWallClock(Duration step) { now_ += step; }
 
     /// Waits for the reply, unless `start` is used.
     Response request(const std::string& method, const std::string& target, const std::string& token,
@@ -117,7 +120,8 @@ protected:
 
 private:
     Instant now() const override { return now_; }
-    void wakeAt(Instant when) override { wakeAt_ = when; }
+    SteadyTime steadyNow() const override { return steadyNow_; }
+    void wakeAt(SteadyTime when) override { wakeAt_ = when; }
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const Mail& mail) override { mails.push_back(mail); }
@@ -126,7 +130,8 @@ private:
     void log(std::string_view line) override { logged.emplace_back(line); }
 
     Instant now_{std::chrono::sys_days{std::chrono::year{2030} / 1 / 1}};
-    std::optional<Instant> wakeAt_;
+    SteadyTime steadyNow_{std::chrono::hours{100}};
+    std::optional<SteadyTime> wakeAt_;
     Random secrets_{7};
     std::deque<std::function<void()>> background_;
     std::deque<Inbox> inboxes_;

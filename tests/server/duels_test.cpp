@@ -273,6 +273,35 @@ TEST_F(Duelling, AMinuteOfSilenceLosesToAComputer)
     EXPECT_EQ(ada.presence->last(events::userInfo).games.at(0).player1.score, leftDuelScore);
 }
 
+class SettingTheClock : public Duelling, public ::testing::WithParamInterface<Duration> {};
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, SettingTheClock, ::testing::Values(60s, -60s, 24h, -24h));
+
+TEST_P(SettingTheClock, NeitherShortensNorStretchesTheTimeToAnswer)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, 1);
+    answer(ada, 2, rightAnswer);
+    advance(1s);
+    stepWallClock(GetParam());
+    advance(28999ms);
+    EXPECT_THAT(ben.presence->take(), IsEmpty()) << "ben still has a second";
+    answer(ben, 2, rightAnswer + 1);
+    play(ada, ben, 3);
+    leaveChannel(ben);
+    const UserProfile loser = ben.presence->last(events::userInfo);
+    EXPECT_EQ(loser.games.at(0).player1.score, 0);
+    EXPECT_EQ(loser.nbLives, 2);
+
+    startComputerDuel();
+    answerWithComputer(0, rightAnswer, noAnswer);
+    stepWallClock(-GetParam());
+    advance(59999ms);
+    EXPECT_FALSE(ada.duel->closed);
+    advance(1ms);
+    EXPECT_TRUE(ada.duel->closed) << "a minute of silence still loses";
+}
+
 TEST_F(Duelling, ANearMissIsSettledAtOnce)
 {
     edit(ben, [](UserProfile& profile) {

@@ -56,6 +56,21 @@ TEST_F(Matchmaking, TheNearestDivisionsMeetAndWhoeverIsLeftGetsAComputerAfterFou
     EXPECT_EQ(opponentOf(ben).division, 9);
 }
 
+TEST_F(Matchmaking, AComputerStillComesAfterFourSecondsWhenTheClockIsSet)
+{
+    int searchers = 0;
+    for (const Duration step : std::array<Duration, 4>{-1h, -1s, 1s, 1h}) {
+        const Player& ada = searching("searcher_" + std::to_string(++searchers), 3);
+        advance(1s);
+        stepWallClock(step);
+        advance(2999ms);
+        EXPECT_THAT(ada.presence->take(), IsEmpty()) << step;
+        advance(1ms);
+        EXPECT_TRUE(opponentOf(ada).bot) << step;
+        advance(20s);
+    }
+}
+
 TEST_F(Matchmaking, LeavingOrLosingThePresenceChannelLeavesTheQueue)
 {
     const Player& ada = searching("ada_lovelace", 10);

@@ -11,7 +11,10 @@
 namespace kelvaro::server {
 
 using Duration = std::chrono::milliseconds;
+/// A date and time, for what is stored or shown. The operator may set the clock that it comes from.
 using Instant = std::chrono::sys_time<Duration>;
+/// A point on a clock that nobody sets, for every delay and window.
+using SteadyTime = std::chrono::time_point<std::chrono::steady_clock, Duration>;
 
 /// Chosen by the host and never used twice with one core.
 using SocketId = std::uint64_t;
@@ -28,9 +31,10 @@ public:
     virtual ~Host() = default;
 
     virtual Instant now() const = 0;
+    virtual SteadyTime steadyNow() const = 0;
 
     /// Asks for one call of `Core::wake` at `when` or soon after, in place of any earlier such request.
-    virtual void wakeAt(Instant when) = 0;
+    virtual void wakeAt(SteadyTime when) = 0;
 
     /// Runs `work` on any thread, and later `done` on the core's. Neither is run once the core is gone.
     virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;

@@ -87,7 +87,11 @@ struct Server::Running final : Host {
     }
 
     Instant now() const override { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); }
-    void wakeAt(Instant when) override { transport.setAlarm(when - now()); }
+    SteadyTime steadyNow() const override
+    {
+        return std::chrono::floor<Duration>(std::chrono::steady_clock::now());
+    }
+    void wakeAt(SteadyTime when) override { transport.setAlarm(when - steadyNow()); }
     void send(SocketId socket, std::string text) override { transport.send(socket, std::move(text)); }
     void close(SocketId socket, int code) override { transport.close(socket, code); }
     void log(std::string_view line) override { std::cerr << "kelvaro-server: " + std::string(line) + "\n"; }

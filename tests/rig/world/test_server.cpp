@@ -133,9 +133,9 @@ void TestServer::later(Millis delay, Callback step)
     });
 }
 
-void TestServer::wakeAt(server::Instant when)
+void TestServer::wakeAt(server::SteadyTime when)
 {
-    later(std::max(0ms, when - now()), [this] { core_->wake(); });
+    later(std::max(0ms, when - steadyNow()), [this] { core_->wake(); });
 }
 
 void TestServer::runInBackground(std::function<void()> work, std::function<void()> done)

@@ -31,6 +31,9 @@ public:
     void start();
     bool isRunning() const { return core_ != nullptr; }
 
+    /// Sets the server's date and time by `step`, either way, as an operator may; the timeline does not move.
+    void stepWallClock(Millis step) { wallStep_ += step; }
+
     UserProfile profileOf(std::string_view username);
     /// Sets the scene: see Core::editProfile.
     void editProfile(std::string_view username, const std::function<void(UserProfile&)>& edit);
@@ -45,8 +48,9 @@ public:
     bool accept(const std::shared_ptr<Connection>& connection) override;
 
 private:
-    server::Instant now() const override { return timeline_.now(); }
-    void wakeAt(server::Instant when) override;
+    server::Instant now() const override { return timeline_.now() + wallStep_; }
+    server::SteadyTime steadyNow() const override { return server::SteadyTime{timeline_.elapsed()}; }
+    void wakeAt(server::SteadyTime when) override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const server::Mail& mail) override { mails.push_back(mail); }
@@ -58,6 +62,7 @@ private:
     void later(Millis delay, Callback step);
 
     Timeline& timeline_;
+    Millis wallStep_{};
     Random secrets_;
     server::Settings settings_;
     std::string folder_;

@@ -18,7 +18,7 @@ constexpr auto oneTimePasswordLifetime = 1h;
 class LoginGuard {
 public:
     /// Counts the attempt before its outcome is known, or many at once would all get through.
-    void admit(UserId user, const std::string& peer, Instant now)
+    void admit(UserId user, const std::string& peer, SteadyTime now)
     {
         const auto keys = keysOf(user, peer);
         for (std::size_t at = 0; at < keys.size(); ++at) {
@@ -141,7 +141,7 @@ Reply login(Context& context, LoginGuard& guard, const Call& call)
 
     CredentialStore& credentials = context.storage.credentials;
     const UserId user = context.storage.accounts.idOfName(*form.username).value_or(0);
-    guard.admit(user, call.request.peer, context.host.now());
+    guard.admit(user, call.request.peer, context.host.steadyNow());
     const auto succeed = [&context, &guard, user, peer = call.request.peer] {
         guard.succeeded(user, peer);
         return signIn(context, user);
@@ -183,7 +183,7 @@ Reply remind(Context& context, ReminderGuard& guard, const Call& call)
     const std::string email = validEmail(call.body<EmailRequest>().email);
     const std::optional<UserId> user = context.storage.accounts.idOfEmail(email);
     const std::string account = std::to_string(user.value_or(0));
-    const Instant now = context.host.now();
+    const SteadyTime now = context.host.steadyNow();
     if (guard.byPeer.exhausted(call.request.peer, now) || guard.byAccount.exhausted(account, now))
         throw Refusal(Status::tooManyRequests, "too_many_attempts");
     guard.byPeer.count(call.request.peer, now);

@@ -96,7 +96,7 @@ void ChannelService::closed(SocketId socket)
 
 bool ChannelService::isWithinRate(Connection& connection) const
 {
-    const Instant second = std::chrono::floor<std::chrono::seconds>(host_.now());
+    const SteadyTime second = std::chrono::floor<std::chrono::seconds>(host_.steadyNow());
     if (std::exchange(connection.secondBegan, second) != second)
         connection.messagesThisSecond = 0;
     return ++connection.messagesThisSecond <= messagesPerSecond;

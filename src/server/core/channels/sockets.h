@@ -32,7 +32,7 @@ struct Connection {
     UserId user = 0;
     std::string channel; ///< A socket holds one subscription.
     Timer expiry;        ///< Runs while it holds none that counts.
-    Instant secondBegan;
+    SteadyTime secondBegan;
     int messagesThisSecond = 0;
 
     void admit(Role as, UserId player)

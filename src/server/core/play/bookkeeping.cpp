@@ -10,14 +10,15 @@ namespace {
 constexpr int helpsToUnlock = 3;
 constexpr std::chrono::hours waitToUnlock{1};
 
-FinishedDuel asSeenBy(Side side, const Duel& duel, std::optional<Side> leaver, Instant now)
+FinishedDuel asSeenBy(Side side, const Duel& duel, std::optional<Side> leaver, Instant endedAt,
+                      SteadyTime now)
 {
     const Side other = otherSide(side);
     FinishedDuel finished{.id = duel.id,
                           .userScore = duel.sheet.scoreOf(side),
                           .opponent = duel.seats[other].player,
                           .timePlayed = duel.sheet.timePlayed(now),
-                          .endedAt = now};
+                          .endedAt = endedAt};
     finished.opponent.score = leaver == other ? leftDuelScore : duel.sheet.scoreOf(other);
     if (leaver)
         finished.ending = leaver == side ? DuelEnding::playerLeft : DuelEnding::opponentLeft;
@@ -56,12 +57,13 @@ void bookSide(Storage& storage, const Duel& duel, Side side, const FinishedDuel&
 
 } // namespace
 
-void bookOutcome(Storage& storage, const Duel& duel, std::optional<Side> leaver, Instant now)
+void bookOutcome(Storage& storage, const Duel& duel, std::optional<Side> leaver, Instant endedAt,
+                 SteadyTime now)
 {
     storage.database.transaction([&] {
-        bookSide(storage, duel, 0, asSeenBy(0, duel, leaver, now));
+        bookSide(storage, duel, 0, asSeenBy(0, duel, leaver, endedAt, now));
         if (duel.kind != DuelKind::computer)
-            bookSide(storage, duel, 1, asSeenBy(1, duel, leaver, now));
+            bookSide(storage, duel, 1, asSeenBy(1, duel, leaver, endedAt, now));
     });
 }
 

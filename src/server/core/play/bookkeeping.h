@@ -7,6 +7,8 @@
 namespace kelvaro::server {
 
 /// All or nothing. Without a `leaver` the duel was played out.
-void bookOutcome(Storage& storage, const Duel& duel, std::optional<Side> leaver, Instant now);
+/// `endedAt` is what the lists show; `now` is on the clock of the duel's score sheet.
+void bookOutcome(Storage& storage, const Duel& duel, std::optional<Side> leaver, Instant endedAt,
+                 SteadyTime now);
 
 } // namespace kelvaro::server

@@ -220,7 +220,7 @@ void Duels::forfeit(Duel& duel, Side leaver)
 void Duels::book(const Duel& duel, std::optional<Side> leaver)
 {
     try {
-        bookOutcome(storage_, duel, leaver, timers_.now());
+        bookOutcome(storage_, duel, leaver, host_.now(), timers_.now());
     } catch (const std::runtime_error& failure) {
         host_.log("duel " + duel.id.text() + " was not booked: " + failure.what());
     }

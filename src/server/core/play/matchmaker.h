@@ -25,7 +25,7 @@ private:
         UserId user = 0;
         int division = bottomDivision;
         Photos photos = Photos::allowed;
-        Instant since;
+        SteadyTime since;
         Timer nextLook;
     };
 

@@ -13,7 +13,7 @@ constexpr Duration roundLeadOut{2500};
 
 } // namespace
 
-bool ScoreSheet::record(Side side, const RoundAnswer& answer, Instant now)
+bool ScoreSheet::record(Side side, const RoundAnswer& answer, SteadyTime now)
 {
     std::optional<RoundAnswer>& slot = answers_.at(side).at(answer.index);
     if (slot)
@@ -22,7 +22,7 @@ bool ScoreSheet::record(Side side, const RoundAnswer& answer, Instant now)
     if (!firstQuestionAt_)
         firstQuestionAt_ = now - answer.time;
     if (answers_[0].front() && answers_[1].front()) {
-        const Instant begins = answer.index == 0 ? now + roundLeadOut : now;
+        const SteadyTime begins = answer.index == 0 ? now + roundLeadOut : now;
         secondRoundAt_ = std::min(secondRoundAt_.value_or(begins), begins);
     }
     return true;
@@ -50,12 +50,12 @@ std::optional<Side> ScoreSheet::waitedFor() const
     return countOf(0) < countOf(1) ? 0 : 1;
 }
 
-bool ScoreSheet::isPastFirstRound(Instant now) const
+bool ScoreSheet::isPastFirstRound(SteadyTime now) const
 {
     return secondRoundAt_ && now >= *secondRoundAt_;
 }
 
-std::chrono::seconds ScoreSheet::timePlayed(Instant now) const
+std::chrono::seconds ScoreSheet::timePlayed(SteadyTime now) const
 {
     return std::chrono::floor<std::chrono::seconds>(roundLeadIn + (now - firstQuestionAt_.value_or(now)) +
                                                     roundLeadOut);

@@ -20,7 +20,7 @@ public:
     using Answers = std::array<std::optional<RoundAnswer>, questionsPerDuel>;
 
     /// False, and nothing changes, when that side has already answered in that round.
-    bool record(Side side, const RoundAnswer& answer, Instant now);
+    bool record(Side side, const RoundAnswer& answer, SteadyTime now);
 
     const Answers& answersOf(Side side) const { return answers_.at(side); }
     int scoreOf(Side side) const;
@@ -30,17 +30,17 @@ public:
     std::optional<Side> waitedFor() const;
 
     /// Whether the players' screens have moved on from the first round, so that leaving loses the duel.
-    bool isPastFirstRound(Instant now) const;
+    bool isPastFirstRound(SteadyTime now) const;
 
     /// How long the players' screens will have shown a duel whose last answer comes now.
-    std::chrono::seconds timePlayed(Instant now) const;
+    std::chrono::seconds timePlayed(SteadyTime now) const;
 
 private:
     int countOf(Side side) const;
 
     std::array<Answers, 2> answers_;
-    std::optional<Instant> firstQuestionAt_;
-    std::optional<Instant> secondRoundAt_;
+    std::optional<SteadyTime> firstQuestionAt_;
+    std::optional<SteadyTime> secondRoundAt_;
 };
 
 } // namespace kelvaro::server

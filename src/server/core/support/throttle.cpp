@@ -2,13 +2,13 @@
 
 namespace kelvaro::server {
 
-bool Throttle::exhausted(const std::string& key, Instant now) const
+bool Throttle::exhausted(const std::string& key, SteadyTime now) const
 {
     const auto found = attempts_.find(key);
     return found != attempts_.end() && now < found->second.until && found->second.count >= allowed_;
 }
 
-void Throttle::count(const std::string& key, Instant now)
+void Throttle::count(const std::string& key, SteadyTime now)
 {
     if (now >= nextSweep_) {
         std::erase_if(attempts_, [now](const auto& entry) { return entry.second.until <= now; });

@@ -13,8 +13,8 @@ class Throttle {
 public:
     Throttle(int allowed, Duration window) : allowed_(allowed), window_(window) {}
 
-    bool exhausted(const std::string& key, Instant now) const;
-    void count(const std::string& key, Instant now);
+    bool exhausted(const std::string& key, SteadyTime now) const;
+    void count(const std::string& key, SteadyTime now);
 
     /// Takes back one attempt that turned out well.
     void forgive(const std::string& key);
@@ -22,13 +22,13 @@ public:
 private:
     struct Attempts {
         int count = 0;
-        Instant until;
+        SteadyTime until;
     };
 
     int allowed_;
     Duration window_;
     std::unordered_map<std::string, Attempts> attempts_;
-    Instant nextSweep_;
+    SteadyTime nextSweep_;
 };
 
 } // namespace kelvaro::server

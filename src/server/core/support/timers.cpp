@@ -46,7 +46,7 @@ void Timers::askToBeWoken()
 {
     if (pending_.empty())
         return;
-    const Instant next = pending_.begin()->first.first;
+    const SteadyTime next = pending_.begin()->first.first;
     if (!wakeAt_ || next < *wakeAt_) {
         wakeAt_ = next;
         host_.wakeAt(next);

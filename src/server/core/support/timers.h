@@ -1,4 +1,4 @@
-// One-shot timers on the host's clock, each cancelled when its handle goes.
+// One-shot timers on the host's steady clock, each cancelled when its handle goes.
 #pragma once
 
 #include "server/core/host.h"
@@ -28,7 +28,7 @@ public:
 
 private:
     friend class Timers;
-    using Key = std::pair<Instant, std::uint64_t>;
+    using Key = std::pair<SteadyTime, std::uint64_t>;
 
     Timer(Timers& timers, Key key) : timers_(&timers), key_(std::move(key)) {}
 
@@ -41,7 +41,8 @@ class Timers {
 public:
     explicit Timers(Host& host) : host_(host) {}
 
-    Instant now() const { return host_.now(); }
+    /// For measuring time between events; see Host::now for dates.
+    SteadyTime now() const { return host_.steadyNow(); }
 
     [[nodiscard]] Timer after(Duration delay, std::function<void()> action);
 
@@ -56,7 +57,7 @@ private:
     Host& host_;
     std::map<Timer::Key, std::function<void()>> pending_;
     std::uint64_t started_ = 0;
-    std::optional<Instant> wakeAt_;
+    std::optional<SteadyTime> wakeAt_;
 };
 
 } // namespace kelvaro::server
