@@ -42,8 +42,23 @@ std::optional<ChannelFrame> decodeFrame(std::string_view text)
 
 std::string encodeFrame(const ChannelFrame& frame, DataForm form)
 {
-    return encode(
-        WireFrame{frame.event, frame.channel, {form == DataForm::text ? encode(frame.data) : frame.data}});
+    if (form == DataForm::object)
+        return encode(WireFrame{frame.event, frame.channel, {frame.data}});
+    // The members in the order that `encode` gives them.
+    std::string text;
+    text.reserve(frame.data.size() + frame.event.size() + frame.channel.value_or("").size() + 48);
+    text += '{';
+    if (frame.channel) {
+        text += R"("channel":)";
+        appendQuoted(text, *frame.channel);
+        text += ',';
+    }
+    text += R"("data":)";
+    appendQuoted(text, frame.data);
+    text += R"(,"event":)";
+    appendQuoted(text, frame.event);
+    text += '}';
+    return text;
 }
 
 void ConnectionEstablished::members(JsonValue& json)

@@ -51,6 +51,46 @@ std::string print(const Json& document)
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+/// How many bytes of UTF-8 begin at `at`, or zero where they are not well formed.
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t index) {
+        return index < text.size() ? static_cast<unsigned char>(text[index]) : 0U;
+    };
+    const unsigned lead = byte(at);
+    const unsigned second = byte(at + 1);
+    const auto isTail = [](unsigned c) { return (c & 0xC0U) == 0x80U; };
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    // Neither an overlong form, nor a surrogate, nor past U+10FFFF.
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (second < low || second > high)
+        return 0;
+    for (std::size_t index = 2; index < length; ++index) {
+        if (!isTail(byte(at + index)))
+            return 0;
+    }
+    return length;
+}
+
 std::optional<double> numberIn(const Json& node)
 {
     if (node.is_number())
@@ -67,6 +107,50 @@ std::optional<double> numberIn(const Json& node)
 }
 
 } // namespace
+
+void appendQuoted(std::string& out, std::string_view text)
+{
+    constexpr std::string_view hex = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out.reserve(start + text.size() + 2);
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8Length(text, at);
+            if (length == 0) {
+                // The library's own replacement of malformed bytes is what every reader has seen so far.
+                out.resize(start);
+                out += print(Json(std::string(text)));
+                return;
+            }
+            at += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++at;
+            continue;
+        }
+        out.append(text.substr(plain, at - plain));
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\f': out += "\\f"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4U];
+            out += hex[c & 0xFU];
+        }
+        plain = ++at;
+    }
+    out.append(text.substr(plain));
+    out += '"';
+}
 
 struct JsonValue::Position {
     Json& node;

@@ -241,6 +241,9 @@ std::optional<Value> decodeComplete(std::string_view text)
     return value;
 }
 
+/// Appends `text` as one JSON string, byte for byte as `encode` writes it, without building a document.
+void appendQuoted(std::string& out, std::string_view text);
+
 /// Always valid JSON: bytes that are not UTF-8 become U+FFFD.
 template <class Value>
 std::string encode(const Value& value)

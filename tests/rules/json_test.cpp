@@ -122,6 +122,32 @@ TEST(Channel, DataArrivesAsTextOrAsAnObject)
     EXPECT_FALSE(decodeFrame(R"({"data": "{}"})"));
 }
 
+// Frames are written without a document; peers must still get the very bytes that the library wrote.
+TEST(Channel, FramesAreWrittenAsTheLibraryWritesThem)
+{
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c)
+        controls += c;
+    const std::initializer_list<std::string> texts = {
+        "", "plain", R"(say "hi" \ back/slash)", controls + "\x7F", "\u00E9t\u00E9 \u20AC \U0001D11E",
+        "\xEF\xBF\xBF \xED\x9F\xBF \xF4\x8F\xBF\xBF", encode(UserProfile{.username = "a\"b\\c\n\xC3\xA9"}),
+        // Not UTF-8: cut short, stray, overlong, a surrogate, past the last code point.
+        "a\xC3", "\x80z", "\xFF", "\xC0\x80", "\xE0\x80\x80", "\xF0\x80\x80\x80", "\xED\xA0\x80",
+        "\xF4\x90\x80\x80", "ok \xE2\x82 then \xE2\x82\xAC"};
+    for (const std::string& text : texts) {
+        std::string quoted = "[";
+        appendQuoted(quoted, text);
+        EXPECT_EQ(quoted, "[" + encode(text)) << text;
+        for (const std::optional<std::string>& channel :
+             {std::optional<std::string>(), std::optional(text)}) {
+            const ChannelFrame frame{text, channel, text};
+            EXPECT_EQ(encodeFrame(frame, DataForm::text),
+                      encodeFrame({frame.event, frame.channel, encode(frame.data)}, DataForm::object))
+                << text;
+        }
+    }
+}
+
 TEST(Channel, NamesParseBackIntoTheirPieces)
 {
     EXPECT_EQ(PresenceChannel::parse("presence-tok@123@2.0.0").value().token, "tok");
