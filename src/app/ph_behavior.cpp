@@ -57,8 +57,9 @@ void PHBehavior::CBMessageReceived(const ChannelMessage& message)
         takeFriendState(*change);
     else if (const auto request = message.as(events::gameRequest))
         takeChallenge(*request);
-    else if (message.as(events::gameRequestCancelled) && game_.challengeQueue != nullptr)
-        game_.challengeQueue->handleRequestCancelled();
+    else if (const auto cancelled = message.as(events::gameRequestCancelled);
+             cancelled && game_.challengeQueue != nullptr)
+        game_.challengeQueue->handleRequestCancelled(cancelled->reason);
     else if (const auto duel = message.as(events::gameCreated))
         routeCreatedDuel(*duel);
     else if (message.as(events::playerLeft))

@@ -54,7 +54,10 @@ struct NotingQueue : Invitations {
         calls.push_back("add " + request.text() + " " + from.username);
     }
     void checkInvit() override {}
-    void handleRequestCancelled() override { calls.emplace_back("cancelled"); }
+    void handleRequestCancelled(CancelReason reason) override
+    {
+        calls.emplace_back("cancelled " + std::string(wireName(reason)));
+    }
     void handleAppSuspend() override { calls.emplace_back("suspend"); }
     void handleSignOut() override { calls.emplace_back("signOut"); }
     void acceptFromNotification(const ChallengeRequest& request) override

@@ -67,7 +67,7 @@ TEST_F(Presence, ChallengesGoToTheQueueAndADuelToWhoeverWaitsForIt)
     deliver(player, "game_created", R"({"id":"d1"})");
     deliver(open(player, screens::search_oponent), "game_created", R"({"id":"d2"})");
     deliver(open(player, screens::waiting_opponent), "game_created", R"({"id":"d3"})");
-    EXPECT_EQ(queue.calls, (Calls{"add r1 Linnea", "cancelled", "created d1"}));
+    EXPECT_EQ(queue.calls, (Calls{"add r1 Linnea", "cancelled timeout", "created d1"}));
 }
 
 TEST_F(Presence, AnOpponentWhoLeavesEndsTheDuelIfThereIsOne)

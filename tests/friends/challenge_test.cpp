@@ -233,6 +233,38 @@ TEST_F(Challenge, SomeoneElsesInvitationStaysHeldWhileThePlayerChallenges)
     ada.expectScreen(screens::waiting_opponent).tap("BACK").expect("Linnea challenges you to a duel!");
 }
 
+/// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
+class OwnChallengeEnds : public Challenge, public testing::WithParamInterface<CancelReason> {
+protected:
+    OwnChallengeEnds()
+    {
+        world.befriend(linnea.token, ada.name);
+        linnea.launch().expectScreen(screens::home2);
+    }
+
+    Player& linnea = world.returning("Linnea");
+};
+
+TEST_P(OwnChallengeEnds, LeavesAFriendsInvitationToThePlayer)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON", ben.name).expectScreen(screens::waiting_opponent);
+    world.wait(30s);
+    linnea.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    if (GetParam() == CancelReason::declined) {
+        ben.tap("IGNORE_FRIEND_CHALLENGE");
+        ada.expectAlert("DECLINED_CHALLENGE");
+    } else {
+        ada.wait(25s).expectAlert("CANCELLED_CHALLENGE");
+    }
+    ada.tap("OK").expectScreen(screens::home_friends).expect("Linnea challenges you to a duel!");
+    EXPECT_FALSE(linnea.sees("DECLINED_CHALLENGE"));
+    ada.tap("ACCEPT_FRIEND_CHALLENGE").expectScreen(screens::game_friends);
+    linnea.expectScreen(screens::game_friends);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OwnChallengeEnds, testing::Values(CancelReason::declined, CancelReason::timeout),
+                         [](const auto& reason) { return std::string(wireName(reason.param)); });
+
 TEST_F(Challenge, AWaitWithoutADuelEndsWithdrawsItsRequestAndLeavesNoMarks)
 {
     const std::map<std::string, Callback> endings{

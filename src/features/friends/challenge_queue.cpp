@@ -97,10 +97,19 @@ void ChallengeQueue::closePopup() const
         popup->hide(0);
 }
 
-void ChallengeQueue::handleRequestCancelled()
+// The event names no request. A refusal only ever goes to the challenger; an expiry goes to both, but the
+// server tells nobody of the end of a friend's challenge while their own is out.
+void ChallengeQueue::handleRequestCancelled(CancelReason reason)
 {
+    if (reason == CancelReason::declined || (reason == CancelReason::timeout && hasOwnChallengeOut()))
+        return;
     closePopup();
     killInvit(Farewell::Decline);
+}
+
+bool ChallengeQueue::hasOwnChallengeOut() const
+{
+    return pending_.isUnderWay() || game_.screens.isCurrent(screens::waiting_opponent);
 }
 
 void ChallengeQueue::handleAppSuspend()

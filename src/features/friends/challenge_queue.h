@@ -21,7 +21,7 @@ public:
     void checkInvit() override;
     bool hasInvit() const { return currentInvit_.has_value(); }
 
-    void handleRequestCancelled() override;
+    void handleRequestCancelled(CancelReason reason) override;
     void handleAppSuspend() override;
     void handleSignOut() override;
     void acceptFromNotification(const ChallengeRequest& request) override;
@@ -36,6 +36,7 @@ private:
     };
 
     bool isHeldBack() const;
+    bool hasOwnChallengeOut() const;
     void consumeInvit(const Invitation& invitation);
     void killInvit(Farewell farewell);
     /// Returns whether the held invitation was that friend's.
