@@ -93,7 +93,7 @@ TEST_F(Board, EachCategoryAsksInItsOwnWay)
 TEST_F(Board, OnlyPhotosOfPeopleSpellTheirQuestionOutAndOnlyPhotosTakeTips)
 {
     auto& card = addCard();
-    const PicturePtr photo = game.stage.picture("server/photos/501.jpg");
+    const PicturePtr photo = game.stage.picture("server/photos/502.jpg");
     for (const auto& [name, hasBand] :
          {std::pair{"500", true}, {"501", false}, {"0", false}, {"eiffel", false}}) {
         card.show(Category::photos, std::string("http://host/7/") + name + ".jpg", photo);

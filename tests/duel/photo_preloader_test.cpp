@@ -39,7 +39,7 @@ TEST_F(PhotoPreloading, AMixedGamesPhotosLandUnderTheirOwnRoundsEvenAtTheFourthA
     load(duel::photoAddresses({{.type = Category::flags, .question = "FR"},
                                {.type = Category::photos, .question = photo(502)},
                                {.type = Category::capitals, .question = "FR"},
-                               {.type = Category::photos, .question = photo(501)}},
+                               {.type = Category::photos, .question = photo(506)}},
                               std::nullopt));
     player.wait(1s);
     EXPECT_EQ(heard, "1 2 loaded");
@@ -50,16 +50,16 @@ TEST_F(PhotoPreloading, AMixedGamesPhotosLandUnderTheirOwnRoundsEvenAtTheFourthA
 TEST_F(PhotoPreloading, WhatIsNoPictureIsGivenUpAfterFourAttemptsAndReportedOnce)
 {
     network.script("GET", "/photos/", {200, "<html>Please log in</html>"}, 100);
-    load({{0, photo(501)}, {1, photo(502)}});
+    load({{0, photo(506)}, {1, photo(502)}});
     player.wait(1s);
     EXPECT_EQ(heard, "failed");
-    EXPECT_EQ(network.count("GET", "501.jpg"), 4U);
+    EXPECT_EQ(network.count("GET", "506.jpg"), 4U);
     EXPECT_FALSE(photos.isComplete());
 }
 
 TEST_F(PhotoPreloading, TheDownloadsOfAnEarlierGameDoNotCountForTheNext)
 {
-    load({{0, photo(501)}, {1, photo(502)}});
+    load({{0, photo(506)}, {1, photo(502)}});
     load({{0, photo(503)}});
     player.wait(1s);
     EXPECT_EQ(heard, "1 loaded");

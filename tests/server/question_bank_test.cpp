@@ -7,7 +7,7 @@ namespace kelvaro::server {
 namespace {
 
 /// In each category, question N has the difficulty 5 × N and shares its country with one neighbour.
-std::string bankOf(int perCategory)
+std::string bankOf(int perCategory, const std::string& retired = "[]")
 {
     std::vector<std::string> entries;
     for (const Category category : allCategories) {
@@ -17,7 +17,7 @@ std::string bankOf(int perCategory)
                               std::to_string(number) + R"(","country":")" + std::to_string(number / 2) +
                               R"(","difficulty":)" + std::to_string(5 * number) + "}");
     }
-    return R"({"questions":[)" + join(entries, ",") + "]}";
+    return R"({"questions":[)" + join(entries, ",") + R"(],"retired":)" + retired + "}";
 }
 
 std::multiset<int> draw(int count, int easiest, int hardest)
@@ -47,6 +47,15 @@ TEST(QuestionBank, RefusesABankThatCouldFailADraw)
 {
     EXPECT_THROW(QuestionBank(bankOf(19)), std::runtime_error);
     EXPECT_THROW(QuestionBank(replaceAll(bankOf(20), R"("d"])", R"("d","e"])")), std::runtime_error);
+}
+
+TEST(QuestionBank, KnowsARetiredQuestionWithoutDrawingIt)
+{
+    const QuestionBank bank(bankOf(20, "[5501]"));
+    EXPECT_TRUE(bank.contains(QuestionId(5501)));
+    EXPECT_FALSE(bank.contains(QuestionId(5502)));
+    EXPECT_THROW(QuestionBank(bankOf(20, "[5501,5501]")), std::runtime_error);
+    EXPECT_THROW(QuestionBank(bankOf(20, "[3]")), std::runtime_error);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const baked = (file) => path.join(root, 'build/assets', file);
 const readJson = (file) => JSON.parse(fs.readFileSync(baked(file), 'utf8'));
 const checkExists = (file) => check(fs.existsSync(baked(file)), `${file} is missing`);
 
-const { version, questions } = readJson('server/questions.json');
+const { version, questions, retired } = readJson('server/questions.json');
 const similarFlags = readTable('similar_flags').map((row) => row.codes.split(' '));
 const nameLists = (prefix) => languages.map((language) => ({ language, ...readJson(`${prefix}${language}.json`) }));
 const countries = nameLists('data/countries/country_');
@@ -82,6 +82,9 @@ function checkQuestion({ id, type, question, answers, tips, country, difficulty 
 
 function checkBank() {
   check(new Set(questions.map(({ id }) => id)).size === questions.length, 'two questions share an id');
+  for (const id of questions.map((question) => question.id).filter((id) => retired.includes(id))) {
+    check(false, `question ${id} is asked although it was retired`);
+  }
   questions.forEach(checkQuestion);
   for (const category of categories) {
     for (const [min, max] of trainingRanges) {

@@ -24,9 +24,11 @@ export async function bake(oven) {
   await job('bots', ['bots', 'chance'], ['states', 'given_names'], (write) => {
     for (const [country, rows] of botFiles()) write(`data/bots/${country.toLowerCase()}.json`, JSON.stringify(rows));
   });
-  await job('questions', ['questions', 'chance'], ['states', 'countries', 'similar_flags', 'photos'], async (write) => {
-    const { questionBank } = await import('../geography/questions.js');
-    write('server/questions.json', JSON.stringify({ version: namesVersion, questions: questionBank() }));
+  const questionTables = ['states', 'countries', 'similar_flags', 'islands', 'photos', 'retired_photos'];
+  await job('questions', ['questions', 'chance'], questionTables, async (write) => {
+    const { questionBank, retiredIds } = await import('../geography/questions.js');
+    const bank = { version: namesVersion, questions: questionBank(), retired: retiredIds() };
+    write('server/questions.json', JSON.stringify(bank));
   });
   await job('credits', ['credits'], ['sources', 'photos'], (write) => write('server/credits.html', creditsPage()));
 }

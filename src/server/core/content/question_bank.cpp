@@ -11,11 +11,13 @@ namespace kelvaro::server {
 struct QuestionBank::File {
     double version = 0;
     std::vector<Entry> questions;
+    std::vector<QuestionId> retired;
 
     void members(JsonValue& json)
     {
         json("version", version);
         json("questions", questions);
+        json("retired", retired);
     }
 };
 
@@ -52,6 +54,11 @@ QuestionBank::QuestionBank(std::string_view json)
             !entry.id.number() || !ids_.insert(entry.id).second)
             throw std::runtime_error("question " + entry.id.text() + " of the bank is faulty");
         byCategory_.at(static_cast<std::size_t>(entry.type)).push_back(std::move(entry));
+    }
+    for (const QuestionId& id : file->retired) {
+        if (!id.number() || !ids_.insert(id).second)
+            throw std::runtime_error("question " + id.text() +
+                                     " of the bank is retired twice or still asked");
     }
     if (std::ranges::any_of(byCategory_, [](const auto& entries) { return entries.size() < largestDraw; }))
         throw std::runtime_error("the question bank has too few questions in some category");

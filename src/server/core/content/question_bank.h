@@ -29,6 +29,7 @@ public:
 
     /// The version of the name lists that the questions need.
     double version() const { return version_; }
+    /// Also true of a retired question: one no longer drawn, that stored games and reports may still name.
     bool contains(const QuestionId& id) const { return ids_.contains(id); }
 
     /// Exactly `count` different questions. It leaves the range of difficulty, by as little as it can, sooner

@@ -1,0 +1,81 @@
+// What the question bank offers a player who sees nothing of the question.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { drawWrongAnswers, questionBank } from '../../tools/bake/geography/questions.js';
+import { readTable } from '../../tools/bake/geography/tables.js';
+
+const bank = questionBank();
+const ofType = (type) => bank.filter((question) => question.type === type);
+const byId = new Map(bank.map((question) => [question.id, question]));
+const islands = new Set(readTable('islands').map((row) => row.code));
+
+/** The share of questions that a player gets right by picking, blind, the offered answer that is right most often
+ * when offered, ties broken at random. */
+function blindScore(questions) {
+  const offered = new Map();
+  const right = new Map();
+  const add = (map, code) => map.set(code, (map.get(code) ?? 0) + 1);
+  for (const { answers } of questions) {
+    answers.forEach((code) => add(offered, code));
+    add(right, answers[0]);
+  }
+  let score = 0;
+  for (const { answers } of questions) {
+    const odds = answers.map((code) => (right.get(code) ?? 0) / offered.get(code));
+    const best = Math.max(...odds);
+    if (odds[0] === best) score += 1 / odds.filter((each) => each === best).length;
+  }
+  return score / questions.length;
+}
+
+test('no answer can be guessed blind much better than by chance', () => {
+  for (const type of ['flags', 'inversed_flags', 'localization', 'photos']) {
+    const score = blindScore(ofType(type));
+    assert.ok(score <= 0.35, `${type}: ${(score * 100).toFixed(1)} % right blind`);
+  }
+});
+
+test('a country offered too often hands its offers on to one offered too seldom', () => {
+  // Each of A, B, C and D is right once; left to themselves, all four questions would offer E and F.
+  const picks = ['A', 'B', 'C', 'D'].map((right, index, all) => ({
+    right,
+    candidates: ['E', 'F', ...all.filter((code) => code !== right)],
+    cost: () => 0,
+  }));
+  const offers = new Map();
+  for (const wrong of drawWrongAnswers(picks, 'fixture')) {
+    assert.equal(new Set(wrong).size, 3);
+    for (const code of wrong) offers.set(code, (offers.get(code) ?? 0) + 1);
+  }
+  for (const code of ['A', 'B', 'C', 'D']) assert.equal(offers.get(code), 3, code);
+  assert.equal(offers.get('E') ?? 0, 0);
+  assert.equal(offers.get('F') ?? 0, 0);
+});
+
+test('an island is offered beside other islands, and never alone among mainland states', () => {
+  const islandsAmong = (answers) => answers.filter((code) => islands.has(code));
+  // Cyprus, Malta, São Tomé and Príncipe and Cape Verde, by flag, by name and on the map.
+  for (const number of [196, 470, 678, 132]) {
+    for (const base of [1000, 2000, 3000]) {
+      const { answers } = byId.get(base + number);
+      assert.ok(islandsAmong(answers).length >= 2, `${base + number} offers ${answers.join(' ')}`);
+    }
+  }
+  for (const type of ['flags', 'inversed_flags', 'localization']) {
+    for (const { id, answers } of ofType(type)) {
+      assert.notEqual(islandsAmong(answers).length, 1, `${id} offers ${answers.join(' ')}`);
+    }
+  }
+});
+
+test('a photo never offers a country where its place could as well be', () => {
+  const photos = new Map(readTable('photos').map((photo) => [5000 + Number(photo.number), photo]));
+  for (const { id, answers } of ofType('photos')) {
+    assert.equal(new Set(answers).size, 4, `${id} offers ${answers.join(' ')}`);
+    const alsoFits = photos.get(id).alsoFits.split(' ');
+    assert.deepEqual(answers.slice(1).filter((code) => alsoFits.includes(code)), [], `${id}`);
+  }
+  // An arena, an aqueduct and a bath of Roman times never offer Italy.
+  for (const id of [5549, 5555, 5510]) assert.ok(!byId.get(id).answers.includes('IT'), `${id}`);
+});
