@@ -124,6 +124,86 @@ TEST_F(Accounts, SettingTheClockBackDoesNotStretchALockOut)
     EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
 }
 
+TEST_F(Accounts, GuessesFromEverywhereLeaveTheOwnerAPlaceToLogInFrom)
+{
+    const Player& ada = signUp("ada_lovelace");
+    for (int address = 0; address < 30; ++address) {
+        peer = "198.51.100." + std::to_string(address);
+        for (int guess = 0; guess < 10; ++guess)
+            logIn(ada.name, "guess");
+        advance(1s);
+    }
+    peer = "192.0.2.1";
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+
+    // The guessers keep at it, and the owner, who has not been guessing, still gets in.
+    for (int round = 0; round < 20; ++round) {
+        peer = "198.51.100." + std::to_string(round);
+        logIn(ada.name, "guess");
+        peer = "192.0.2.1";
+        EXPECT_EQ(logIn(ada.name, testPassword).status, 200) << round;
+        advance(15s);
+    }
+}
+
+TEST_F(Accounts, AnAddressThatGuessesWaitsLongerAfterEachFailure)
+{
+    const Player& ada = signUp("ada_lovelace");
+    std::vector<Duration> checked;
+    for (Duration elapsed{}; elapsed < 30min; elapsed += 500ms, advance(500ms)) {
+        if (logIn(ada.name, "guess").status == 401)
+            checked.push_back(elapsed);
+    }
+    ASSERT_GE(checked.size(), 7U);
+    EXPECT_LE(checked.size(), 16U);
+    for (std::size_t at = 7; at < checked.size(); ++at)
+        EXPECT_GE(checked[at] - checked[at - 1], 2 * (checked[at - 1] - checked[at - 2]) - 500ms) << at;
+    EXPECT_LE(std::ranges::count_if(checked, [](Duration when) { return when >= 15min; }), 2);
+
+    // Sent at once, guesses get no further than one by one.
+    const Player& ben = signUp("ben_franklin");
+    peer = "198.51.100.1";
+    std::vector<std::shared_ptr<Response>> burst;
+    for (int guess = 0; guess < 50; ++guess)
+        burst.push_back(start({"POST", "/sessions", "", encode(LoginRequest{ben.name, "guess"}), peer}));
+    finishBackgroundWork();
+    EXPECT_EQ(std::ranges::count_if(burst, [](const auto& reply) { return reply->status == 401; }), 5);
+    EXPECT_EQ(std::ranges::count_if(burst, [](const auto& reply) { return reply->status == 429; }), 45);
+}
+
+TEST_F(Accounts, TheRightPasswordFromAGuessingAddressWaitsOnlyUntilItsTurn)
+{
+    // Five failures are free; the sixth attempt may come a second after the fifth failure.
+    const std::vector<std::pair<Duration, int>> moments{
+        {0ms, 429}, {999ms, 429}, {1000ms, 200}, {1001ms, 200}, {1h, 200}};
+    int account = 0;
+    for (const auto& [wait, status] : moments) {
+        const Player& owner = signUp("owner_" + std::to_string(++account));
+        peer = "198.51.100." + std::to_string(account);
+        for (int guess = 0; guess < 5; ++guess)
+            ASSERT_EQ(logIn(owner.name, "guess").status, 401);
+        advance(wait);
+        EXPECT_EQ(logIn(owner.name, testPassword).status, status) << wait;
+    }
+}
+
+TEST_F(Accounts, ALoginTurnedAwayAsBusyIsNoGuess)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const Player& ben = signUp("ben_franklin");
+    const HttpRequest change{"PUT", "/users/me/password", "Token " + ben.token,
+                             encode(PasswordRequest{"changed"}), "192.0.2.9"};
+    for (int waiting = 0; waiting < 256; ++waiting)
+        start(change);
+    for (int login = 0; login < 20; ++login) {
+        const auto reply =
+            start({"POST", "/sessions", "", encode(LoginRequest{ada.name, testPassword}), peer});
+        ASSERT_EQ(reply->outcome(), "503 server_busy");
+    }
+    finishBackgroundWork();
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+}
+
 TEST_F(Accounts, AReminderMailsAPasswordThatWorksOnceWithinAnHour)
 {
     const Player& ada = signUp("ada_lovelace");

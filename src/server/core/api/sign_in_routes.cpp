@@ -1,6 +1,7 @@
 #include "rules/forms.h"
 #include "rules/text.h"
 #include "server/core/api/context.h"
+#include "server/core/api/login_guard.h"
 #include "server/core/api/passwords.h"
 #include "server/core/api/validation.h"
 #include "server/core/support/throttle.h"
@@ -13,37 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto oneTimePasswordLifetime = 1h;
-
-/// Counts by account and address together first, so that a stranger's guesses do not lock the owner out.
-class LoginGuard {
-public:
-    /// Counts the attempt before its outcome is known, or many at once would all get through.
-    void admit(UserId user, const std::string& peer, SteadyTime now)
-    {
-        const auto keys = keysOf(user, peer);
-        for (std::size_t at = 0; at < keys.size(); ++at) {
-            if (throttles_[at].exhausted(keys[at], now))
-                throw Refusal(Status::tooManyRequests, "too_many_attempts");
-        }
-        for (std::size_t at = 0; at < keys.size(); ++at)
-            throttles_[at].count(keys[at], now);
-    }
-
-    void succeeded(UserId user, const std::string& peer)
-    {
-        const auto keys = keysOf(user, peer);
-        for (std::size_t at = 0; at < keys.size(); ++at)
-            throttles_[at].forgive(keys[at]);
-    }
-
-private:
-    static std::array<std::string, 3> keysOf(UserId user, const std::string& peer)
-    {
-        return {std::to_string(user) + " " + peer, std::to_string(user), peer};
-    }
-
-    std::array<Throttle, 3> throttles_{{{10, 5min}, {100, 5min}, {300, 5min}}};
-};
 
 struct ReminderGuard {
     Throttle byAccount{3, 1h};
@@ -141,19 +111,26 @@ Reply login(Context& context, LoginGuard& guard, const Call& call)
 
     CredentialStore& credentials = context.storage.credentials;
     const UserId user = context.storage.accounts.idOfName(*form.username).value_or(0);
-    guard.admit(user, call.request.peer, context.host.steadyNow());
-    const auto succeed = [&context, &guard, user, peer = call.request.peer] {
-        guard.succeeded(user, peer);
+    const std::shared_ptr<LoginGuard::Attempt> attempt =
+        guard.admit(user, call.request.peer, context.host.steadyNow());
+    const auto succeed = [&context, attempt, user] {
+        attempt->succeeded();
         return signIn(context, user);
+    };
+    const auto fail = [&context, attempt] {
+        attempt->failed(context.host.steadyNow());
+        return authenticationFailed();
     };
     if (credentials.spendOneTimePassword(user, *form.password))
         return succeed();
     const std::optional<std::string> hash = credentials.passwordHash(user);
     if (!hash)
-        throw authenticationFailed();
-    return afterChecking(*form.password, *hash, [&credentials, user, hash, succeed](bool matches) {
-        if (!matches || credentials.passwordHash(user) != hash)
-            throw authenticationFailed();
+        throw fail();
+    return afterChecking(*form.password, *hash, [&credentials, user, hash, succeed, fail](bool matches) {
+        if (!matches)
+            throw fail();
+        if (credentials.passwordHash(user) != hash)
+            throw authenticationFailed(); // changed meanwhile: right once, so no guess
         return succeed();
     });
 }
