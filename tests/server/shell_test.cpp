@@ -2,6 +2,7 @@
 #include "loopback/loopback.h"
 #include "rules/api_error.h"
 #include "rules/replies.h"
+#include "rules/requests.h"
 #include "server/core/storage/database.h"
 #include "server/core/support/files.h"
 #include "server/shell/command_line.h"
@@ -116,6 +117,52 @@ TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
     EXPECT_EQ(binary.awaitCloseCode(), 1003);
 }
 
+/// The status of a POST sent with the header "X-Forwarded-For: `forwardedFor`".
+int postForwarded(std::uint16_t port, const std::string& forwardedFor, const std::string& target,
+                  const std::string& body)
+{
+    TcpClient client(port);
+    client.write("POST " + target + " HTTP/1.1\r\nHost: kelvaro\r\nX-Forwarded-For: " + forwardedFor +
+                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return client.readResponse().status;
+}
+
+TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
+{
+    const auto logIn = [](const Server& server, const std::string& from, const std::string& password) {
+        return postForwarded(server.port(), from, "/sessions",
+                             encode(LoginRequest{"ada_lovelace", password}));
+    };
+    const auto remind = [](const Server& server, const std::string& from, const std::string& email) {
+        return postForwarded(server.port(), from, "/password/remind", encode(EmailRequest{email}));
+    };
+    const auto attack = [&](const Server& server) {
+        signUp(server.port(), "ada_lovelace");
+        for (int guess = 0; guess < 10; ++guess)
+            logIn(server, "203.0.113.5", "guess");
+        for (int guess = 0; guess < 30; ++guess)
+            remind(server, "203.0.113.5", "made_up_" + std::to_string(guess) + "@example.org");
+    };
+
+    const ScratchFolder folder;
+    ServerOptions options = optionsFor(folder);
+    options.trustedProxies = {"192.0.2.7", "127.0.0.1"};
+    const Server proxied(options);
+    attack(proxied);
+    EXPECT_EQ(logIn(proxied, "203.0.113.5", testPassword), 429);
+    EXPECT_EQ(logIn(proxied, "203.0.113.99, 203.0.113.5", testPassword), 429); // the first is made up
+    EXPECT_EQ(logIn(proxied, "203.0.113.5, 192.0.2.7", testPassword), 429);
+    EXPECT_EQ(logIn(proxied, "203.0.113.6", testPassword), 200);
+    EXPECT_EQ(remind(proxied, "203.0.113.6", "ada_lovelace@example.org"), 204);
+
+    // Without the flag the header is anybody's word, and all share the proxy's address.
+    const ScratchFolder other;
+    const Server direct(optionsFor(other));
+    attack(direct);
+    EXPECT_EQ(logIn(direct, "203.0.113.6", testPassword), 429);
+    EXPECT_EQ(remind(direct, "203.0.113.6", "ada_lovelace@example.org"), 429);
+}
+
 TEST(Shell, ABadFrameDuringTheClosingHandshakeStillTakesThePlayerOffline)
 {
     const ScratchFolder folder;
@@ -198,8 +245,14 @@ TEST(CommandLine, ReadsAddressesAndRefusesMistakes)
     EXPECT_TRUE(options.premium.everyone);
     EXPECT_EQ(parseCommandLine(Words{"--data", "d", "--listen", ":0"}).host, "127.0.0.1");
 
+    EXPECT_THAT(parseCommandLine(
+                    Words{"--data", "d", "--trusted-proxy", "127.0.0.1,::1", "--trusted-proxy", "10.0.0.2"})
+                    .trustedProxies,
+                ::testing::ElementsAre("127.0.0.1", "::1", "10.0.0.2"));
+
     for (const Words& words : {Words{}, Words{"--data"}, Words{"--data", "d", "--port"},
-                               Words{"--data", "d", "--listen", "host:70000"}})
+                               Words{"--data", "d", "--listen", "host:70000"},
+                               Words{"--data", "d", "--trusted-proxy", "proxy.example.org"}})
         EXPECT_THROW(parseCommandLine(words), std::invalid_argument);
 }
 

@@ -1,7 +1,10 @@
 #include "server/shell/command_line.h"
 
+#include "server/shell/forwarding.h"
+
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace kelvaro::server {
 namespace {
@@ -20,16 +23,22 @@ void readAddress(std::string_view address, ServerOptions& options)
         options.host = host;
 }
 
+std::vector<std::string> readList(std::string_view items)
+{
+    std::vector<std::string> list;
+    while (!items.empty()) {
+        const std::string_view item = items.substr(0, items.find(','));
+        list.emplace_back(item);
+        items.remove_prefix(std::min(items.size(), item.size() + 1));
+    }
+    return list;
+}
+
 PremiumGrant readPremium(std::string_view names)
 {
     PremiumGrant grant{.everyone = names == "all"};
-    if (grant.everyone || names == "none")
-        return grant;
-    while (!names.empty()) {
-        const std::string_view name = names.substr(0, names.find(','));
-        grant.usernames.emplace_back(name);
-        names.remove_prefix(std::min(names.size(), name.size() + 1));
-    }
+    if (!grant.everyone && names != "none")
+        grant.usernames = readList(names);
     return grant;
 }
 
@@ -46,6 +55,7 @@ std::string_view usage()
   --channel-secret TEXT   the secret that signs subscriptions, likewise
   --premium WHO           who holds the premium right: all, none (default) or NAME,NAME,...
   --social-stand-in       play a social network that anyone joins by choosing a name
+  --trusted-proxy IP,...  proxies whose X-Forwarded-For header names the caller
   --sendmail PROGRAM      send mail through PROGRAM -t -i instead of writing it to DIR/outbox
   --help                  show this text
 )";
@@ -75,6 +85,8 @@ ServerOptions parseCommandLine(std::span<const std::string_view> words)
             options.premium = readPremium(value());
         else if (flag == "--social-stand-in")
             options.socialStandIn = true;
+        else if (flag == "--trusted-proxy")
+            std::ranges::copy(readList(value()), std::back_inserter(options.trustedProxies));
         else if (flag == "--sendmail")
             options.sendmail = value();
         else
@@ -82,6 +94,7 @@ ServerOptions parseCommandLine(std::span<const std::string_view> words)
     }
     if (options.dataFolder.empty())
         throw std::invalid_argument("--data is required");
+    static_cast<void>(Forwarding(options.trustedProxies)); // refuses what is not an address
     return options;
 }
 

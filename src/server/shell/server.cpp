@@ -70,7 +70,7 @@ Settings settingsFor(const ServerOptions& options, const std::string& listeningU
 
 struct Server::Running final : Host {
     explicit Running(const ServerOptions& given)
-        : options(given), lock(given.dataFolder), transport(given.host, given.port),
+        : options(given), lock(given.dataFolder), transport(given.host, given.port, given.trustedProxies),
           core(settingsFor(given, urlOf(given.host, transport.port())), *this)
     {
     }

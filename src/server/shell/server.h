@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kelvaro::server {
 
@@ -25,6 +26,9 @@ struct ServerOptions {
     std::string channelSecret{defaultChannelSecret};
     PremiumGrant premium;
     bool socialStandIn = false;
+
+    /// Proxies whose "X-Forwarded-For" names the caller, who is otherwise the socket's peer.
+    std::vector<std::string> trustedProxies;
 
     /// A program that takes a mail as "sendmail -t -i" does. Without one, mails go to the outbox.
     std::string sendmail;

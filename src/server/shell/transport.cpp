@@ -1,6 +1,8 @@
 // The only file that includes Beast, which is slow to compile: keep policy and project headers out of it.
 #include "server/shell/transport.h"
 
+#include "server/shell/forwarding.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -47,6 +49,7 @@ class WebSocketSession;
 
 struct Switchboard {
     Transport::Handlers handlers;
+    Forwarding forwarding;
     std::unordered_map<SocketId, std::shared_ptr<WebSocketSession>> sockets;
     SocketId lastSocket = 0;
 
@@ -218,8 +221,18 @@ private:
              .target = std::string(request.target()),
              .authorization = std::string(request[http::field::authorization]),
              .body = std::move(request.body()),
-             .peer = socket_.remote_endpoint(ignored).address().to_string()},
+             .peer = board_.forwarding.callerOf(socket_.remote_endpoint(ignored).address(),
+                                                forwardedFor(request))},
             [self = shared_from_this()](HttpResponse reply) { self->write(std::move(reply)); });
+    }
+
+    static std::string forwardedFor(const Request& request)
+    {
+        std::string list;
+        const auto [first, end] = request.equal_range("X-Forwarded-For");
+        for (auto line = first; line != end; ++line)
+            list += (list.empty() ? "" : ",") + std::string(line->value());
+        return list;
     }
 
     void refuse(error_code failure)
@@ -320,8 +333,11 @@ struct Transport::Listener {
     }
 };
 
-Transport::Transport(const std::string& host, std::uint16_t port) : listener_(std::make_unique<Listener>())
+Transport::Transport(const std::string& host, std::uint16_t port,
+                     const std::vector<std::string>& trustedProxies)
+    : listener_(std::make_unique<Listener>())
 {
+    listener_->board.forwarding = Forwarding(trustedProxies);
     try {
         listener_->listen(host, port);
     } catch (const boost::system::system_error& failure) {

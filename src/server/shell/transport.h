@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvaro::server {
 
@@ -23,8 +24,10 @@ public:
         std::function<void()> alarm;
     };
 
-    /// Starts listening. Throws `std::system_error`.
-    Transport(const std::string& host, std::uint16_t port);
+    /// Starts listening. Throws `std::system_error`, or `std::invalid_argument` for a proxy that is not an
+    /// IP address.
+    Transport(const std::string& host, std::uint16_t port,
+              const std::vector<std::string>& trustedProxies = {});
     ~Transport();
 
     std::uint16_t port() const;

@@ -1,0 +1,29 @@
+// Who sent a request, when a proxy stands between the caller and the server.
+#pragma once
+
+#include <boost/asio/ip/address.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::server {
+
+class Forwarding {
+public:
+    Forwarding() = default;
+
+    /// Throws `std::invalid_argument` for a text that is not an IP address.
+    explicit Forwarding(const std::vector<std::string>& trustedProxies);
+
+    /// The socket's address, unless that is a trusted proxy: then the nearest address in "X-Forwarded-For"
+    /// (all its lines, joined by commas) that is not one, as far as trusted proxies wrote it.
+    std::string callerOf(const boost::asio::ip::address& socketAddress, std::string_view forwardedFor) const;
+
+private:
+    bool isTrusted(const boost::asio::ip::address& address) const;
+
+    std::vector<boost::asio::ip::address> trusted_;
+};
+
+} // namespace kelvaro::server
