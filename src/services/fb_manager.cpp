@@ -137,24 +137,32 @@ void FBManager::getInvitableFriends(Scope& owner, OnFriends done)
         done(*friends_);
         return;
     }
-    const auto hold = session_.guard([this](const SocialFriends& friends) { friends_ = friends; });
-    request(owner, "me/invitable_friends", [hold, done = std::move(done)](const Answer& answer) {
-        const SocialFriends friends = SocialFriends::from(textOf(answer));
-        hold(friends);
-        done(friends);
+    // Without a session there was no answer to hold.
+    const auto hold = session_.guard([this](const SocialFriends& friends) {
+        if (status_ == Status::Connected)
+            friends_ = friends;
     });
+    send(
+        owner, "me/invitable_friends",
+        [hold, done = std::move(done)](const Answer& answer) {
+            const SocialFriends friends = SocialFriends::from(textOf(answer));
+            hold(friends);
+            done(friends);
+        },
+        {}, "GET", Patience::WhileLoggingIn);
 }
 
 void FBManager::getAllFriends(Scope& owner, OnFriends done)
 {
-    getFriends(owner, [this, &owner, done = std::move(done)](const SocialFriends& playing) {
+    const auto answered = [this, &owner, done = std::move(done)](const SocialFriends& playing) {
         getInvitableFriends(owner, [playing, done](const SocialFriends& invitable) {
             SocialFriends all{playing.list, playing.failed && invitable.failed};
             all.list.insert(all.list.end(), invitable.list.begin(), invitable.list.end());
             std::ranges::sort(all.list, {}, &SocialFriend::name);
             done(all);
         });
-    });
+    };
+    getFriends(owner, answered, Patience::WhileLoggingIn);
 }
 
 std::string FBManager::pictureUrl(const SocialId& id, int width, int height) const

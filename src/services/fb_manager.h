@@ -40,6 +40,7 @@ public:
     /// The friends who play. `WhileLoggingIn` fails at once when no session is connected or being made.
     void getFriends(Scope& owner, OnFriends done, Patience patience = Patience::UntilConnected);
     /// The friends who do not. They are read once for each login, and later calls are answered at once.
+    /// Like the two below, it fails at once when no session is connected or being made.
     void getInvitableFriends(Scope& owner, OnFriends done);
     /// Both, sorted by name.
     void getAllFriends(Scope& owner, OnFriends done);

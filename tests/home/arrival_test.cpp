@@ -1,3 +1,4 @@
+#include "features/home/inbox_check.h"
 #include "features/home/rating_prompt.h"
 #include "features/lives/inbox.h"
 #include "features/lives/request_pickers.h"
@@ -122,11 +123,26 @@ TEST_F(InboxCheck, AFriendInNeedComesBeforeALifeToSend)
     EXPECT_FALSE(player.game().popups.find<lives::MOSendLives>());
 }
 
-TEST_F(InboxCheck, WithAnEmptyInboxItOffersToSendALife)
+TEST_F(InboxCheck, WithAnEmptyInboxItOffersToSendALifeOnlyToSomebodyTheSocialNetworkLists)
 {
-    player.game().store.setObjectForKey(keys::friends, FriendMap{{7, {.id = 7, .facebookId = "7"}}});
-    answer({200, R"({"data":[]})"});
-    EXPECT_TRUE(player.wait(1s).game().popups.find<lives::MOSendLives>());
+    world.makeAccount("Amadou", {.social = true});
+    player.game().store.setObjectForKey(
+        keys::friends, FriendMap{{7, {.id = 7, .facebookId = world.server.profileOf("Amadou").facebookId}}});
+    const auto arrive = [this] {
+        asked = 1;
+        player.run([](Game& game) { home::checkLivesAndMessages(game); });
+        answer({200, R"({"data":[]})"});
+        return player.wait(1s).game().popups.find<lives::MOSendLives>() != nullptr;
+    };
+    EXPECT_TRUE(arrive());
+    player.tap("bt_close").wait(1s);
+
+    player.game().social.logout();
+    EXPECT_FALSE(arrive()) << "no social session";
+
+    player.run([](Game& game) { game.social.login(game.lifetime, [](const auto&) {}); }).wait(1s);
+    player.phone.social.script("me/friends", {SocialPlugin::Answer::Outcome::Done, R"({"data":[]})"});
+    EXPECT_FALSE(arrive()) << "the social network lists nobody";
 }
 
 TEST_F(InboxCheck, WaitsForThePresenceChannelOnceWhenThatIsWhatItLacks)

@@ -1,3 +1,4 @@
+#include "features/friends/add_friend_popups.h"
 #include "features/lives/request_pickers.h"
 #include "lives/lives_test.h"
 #include "rules/text.h"
@@ -137,10 +138,42 @@ TEST_F(FriendPicking, LivesThatTheServerRefusesShowAnErrorAndCanBeSentAgain)
     player.tap("SEND").expectGone("SEND_LIVES").wait(1s);
     EXPECT_EQ(socialCalls(player, "apprequests").size(), 1U);
 
-    open<lives::MOSendLives>(player).expect("0/0").tap("bt_close").expectGone("SEND_LIVES").wait(1s);
+    open<lives::MOSendLives>(player)
+        .expect("0/0")
+        .expect("SEND_LIVES_PICKER_EMPTY")
+        .tap("bt_close")
+        .expectGone("SEND_LIVES")
+        .wait(1s);
     for (auto& sent : *player.game().store.getObjectForKey(keys::last_fb_invits))
         sent.second[RequestKind::sendLife] -= 24h;
     open<lives::MOSendLives>(player).expect("1/1");
+}
+
+TEST_F(FriendPicking, WithoutASocialSessionEachPickerSaysWhyAndCanMakeOne)
+{
+    makeFriend("marco_88", player.token);
+    player.expectScreen(screens::home2).game().social.logout();
+    const struct {
+        void (*open)(Game&);
+        const char* why;
+    } pickers[] = {
+        {[](Game& game) { game.popups.open<lives::MOSendLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+        {[](Game& game) { game.popups.open<lives::MOInviteFriends>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+        {[](Game& game) { game.popups.open<friends::AddFriendFB>(); }, "ADD_FRIENDS_NO_FB_DESCRIPTION"},
+        {[](Game& game) { game.popups.open<lives::MOAskForHelp>(); }, "DESCRIPTION_CONNECTION_FACEBOOK2"},
+        {[](Game& game) { game.popups.open<lives::MOAskForLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+    };
+    for (const auto& picker : pickers) {
+        SCOPED_TRACE(picker.why);
+        player.run(picker.open).wait(1s).expect(picker.why).expect("0/0");
+        EXPECT_FALSE(player.sees("spinner"));
+        if (&picker != &std::end(pickers)[-1])
+            player.tap("bt_close").wait(1s);
+    }
+
+    player.tap("BT_CONNECTION_FACEBOOK").expect("marco_88").expect("1/1");
+    EXPECT_FALSE(player.sees("DESCRIPTION_CONNECTION_FACEBOOK"));
+    EXPECT_EQ(player.game().social.status(), FBManager::Status::Connected);
 }
 
 } // namespace

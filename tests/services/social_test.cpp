@@ -71,7 +71,7 @@ TEST_F(Social, OverlappingRequestsGetTheirOwnAnswers)
     EXPECT_THAT(lists, ElementsAre("", "failed", "Ada"));
 }
 
-TEST_F(Social, RequestsWaitForTheLoginAndInvitableFriendsAreReadOncePerLogin)
+TEST_F(Social, FriendListsFailWithoutALoginAndInvitableFriendsAreReadOncePerLogin)
 {
     answer("me/friends", R"({"data": [{"id": 1, "name": "B"}]})");
     answer("me/invitable_friends",
@@ -80,6 +80,7 @@ TEST_F(Social, RequestsWaitForTheLoginAndInvitableFriendsAreReadOncePerLogin)
     timeline.run(1s);
     EXPECT_THAT(fake.social.calls, IsEmpty());
     logIn();
+    social.getAllFriends(screen, noteNames());
     timeline.run(1s);
 
     answer("me/invitable_friends", R"({"data": [{"id": 3, "name": "C"}]})");
@@ -88,7 +89,7 @@ TEST_F(Social, RequestsWaitForTheLoginAndInvitableFriendsAreReadOncePerLogin)
     logIn();
     social.getInvitableFriends(screen, noteNames());
     settle();
-    EXPECT_THAT(lists, ElementsAre("A+B", "A+", "C"));
+    EXPECT_THAT(lists, ElementsAre("failed", "A+B", "A+", "C"));
 }
 
 TEST_F(Social, AnImpatientRequestWaitsOnlyForALoginUnderWay)

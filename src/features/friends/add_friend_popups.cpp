@@ -29,12 +29,14 @@ AddFriendFB::AddFriendFB(Stage& stage, Game& game)
                     .title = game.texts.string("PICK_FB_FRIENDS_TITLE"),
                     .frames = game.layout.section("add_friend_fb"),
                     .placeholder = lives::PickerLook::Placeholder::Native,
-                    .sentEvent = "virals:sent:friends"})
+                    .sentEvent = "virals:sent:friends",
+                    .emptyText = "INVITE_PICKER_EMPTY",
+                    .unlinkedText = "ADD_FRIENDS_NO_FB_DESCRIPTION"})
 {
     lives::addBlueButton(card(), frames().sub("bt"), game.texts.string("SEND"), [this] { inviteToPlay(); });
     lives::addGreenButton(card(), frames().sub("bt_by_name"), game.texts.string("ADD_FRIENDS_NO_FB_BUTTON"),
                           addByName(game, *this, {}));
-    game.social.getInvitableFriends(scope(), listReceiver());
+    loadFriends([this] { this->game.social.getInvitableFriends(scope(), listReceiver()); });
 }
 
 AddFriendNoFB::AddFriendNoFB(Stage& stage, Game& game)

@@ -2,6 +2,7 @@
 
 #include "features/lives/inbox.h"
 #include "features/lives/request_pickers.h"
+#include "features/lives/social_requests.h"
 #include "ui/game.h"
 
 #include <algorithm>
@@ -25,6 +26,18 @@ bool hasFriendToSendLifeTo(const Game& game, const FriendMap& friends)
     });
 }
 
+/// Only when the social network lists somebody to send a life to, so that it never opens empty.
+void offerToSendLives(Game& game)
+{
+    game.social.getFriends(
+        game.lifetime,
+        [&game](const SocialFriends& friends) {
+            if (!lives::sendableFriends(game, friends.list).empty())
+                game.popups.open<lives::MOSendLives>();
+        },
+        FBManager::Patience::WhileLoggingIn);
+}
+
 void openInboxFor(Game& game, const Reply<NotificationsReply>& reply)
 {
     game.waitScreen.disappear();
@@ -34,7 +47,7 @@ void openInboxFor(Game& game, const Reply<NotificationsReply>& reply)
     if (hasFriendInNeed(friends) || !reply.body.data.empty())
         game.popups.open<lives::MOAcceptMessages>();
     else if (hasFriendToSendLifeTo(game, friends))
-        game.popups.open<lives::MOSendLives>();
+        offerToSendLives(game);
 }
 
 /// The server client answers that refusal by joining the presence channel afresh.

@@ -4,6 +4,7 @@
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/table_view.h"
 #include "features/lives/popup_parts.h"
+#include "features/lives/social_link.h"
 #include "features/lives/social_requests.h"
 #include "ui/game.h"
 #include "ui/kit/palette.h"
@@ -80,6 +81,12 @@ void FriendPicker::handleInput(InputPhase phase)
     }
 }
 
+void FriendPicker::loadFriends(Callback request)
+{
+    request_ = std::move(request);
+    request_();
+}
+
 std::function<void(const SocialFriends&)> FriendPicker::listReceiver()
 {
     return [this](const SocialFriends& friends) { updateTableViewWithFriends(friends.list); };
@@ -91,6 +98,32 @@ void FriendPicker::updateTableViewWithFriends(std::vector<SocialFriend> friends)
     hasFriends_ = true;
     selection_ = FriendSelection(std::move(friends));
     insertRows();
+    emptyState_.remove();
+    if (selection_.friends().empty())
+        showEmptyState();
+}
+
+void FriendPicker::showEmptyState()
+{
+    const LayoutFrame list = frames().sub("tableView");
+    const bool isConnected = game.social.status() == FBManager::Status::Connected;
+    auto& state = card().add<Group>(list.position());
+    emptyState_ = state;
+    const double textHeight = isConnected ? list.h : list.h / 2;
+    state.add<Label>(
+        game.texts.string(isConnected ? look_.emptyText : look_.unlinkedText),
+        Box{0, (textHeight - list.h) / 2, list.w * 0.9, textHeight * 0.9},
+        LabelStyle{.size = frames().sub("lb_select_all").font, .color = palette::white, .fit = Fit::Block});
+    if (isConnected || !request_)
+        return;
+    addConnectButton(game, state, list.h / 4, [this] {
+        game.sounds.PlayClicButtonSound();
+        linkSocialAccount(game, scope(), {.onLinked = [this] {
+                              emptyState_.remove();
+                              startSpinner();
+                              request_();
+                          }});
+    });
 }
 
 void FriendPicker::refreshTableView()

@@ -28,9 +28,14 @@ struct PickerLook {
     File rowIcon;
     /// Logged for each dialog that sent this picker's requests.
     std::string_view sentEvent;
+    /// Says why the list is empty while the social session is up.
+    std::string_view emptyText = "FRIEND_PICKER_EMPTY";
+    /// Says why it is empty while there is no social session, above the button that makes one.
+    std::string_view unlinkedText = "DESCRIPTION_CONNECTION_FACEBOOK";
 };
 
-/// A derived picker adds its buttons, and asks for its friends with `listReceiver()` as the callback.
+/// A derived picker adds its buttons, and hands `loadFriends` the request for its friends, which passes
+/// `listReceiver()` as the callback.
 class FriendPicker : public Popup {
 protected:
     FriendPicker(Stage& stage, Game& game, PickerLook look, PopupListener listener = {});
@@ -39,6 +44,8 @@ protected:
     std::string_view sentEvent() const { return look_.sentEvent; }
     const FriendSelection& selection() const { return selection_; }
 
+    /// Makes the request now, and again once the player has connected from the empty list.
+    void loadFriends(Callback request);
     std::function<void(const SocialFriends&)> listReceiver();
     /// Stops the spinner and fills the list afresh, with everyone selected.
     void updateTableViewWithFriends(std::vector<SocialFriend> friends);
@@ -61,10 +68,14 @@ private:
     void toggle(std::size_t index);
     void updateCheckboxes();
     void updateLabelNumberSelected();
+    /// Tells why nobody is listed, and offers a social session when there is none.
+    void showEmptyState();
 
     const PickerLook look_;
     FriendSelection selection_;
     bool hasFriends_ = false;
+    Callback request_;
+    Ref<Group> emptyState_;
     Ref<TextField> searchField_;
     Ref<Label> placeholder_;
     Ref<CheckBox> cb_select_all_;

@@ -27,7 +27,7 @@ AskingPicker::AskingPicker(Stage& stage, Game& game, RequestKind kind, PickerLoo
     bar.setMask("images/popup/ask_for_lives/progressbar_mask.png", frame.size());
 
     addGreenButton(card(), frames().sub("bt"), game.texts.string("INVITE_BUTTON"), [this] { send(); });
-    game.social.getAllFriends(scope(), listReceiver());
+    loadFriends([this] { this->game.social.getAllFriends(scope(), listReceiver()); });
 }
 
 void AskingPicker::onSelectionChanged()
@@ -84,7 +84,8 @@ MOAskForHelp::MOAskForHelp(Stage& stage, Game& game, PopupListener listener)
                     .title = game.texts.string("ASK_FOR_HELP"),
                     .frames = popupFrames(game, "ask_for_help"),
                     .rowIcon = "images/popup/messages/icn_help_division.png",
-                    .sentEvent = "virals:sent:help"},
+                    .sentEvent = "virals:sent:help",
+                    .unlinkedText = "DESCRIPTION_CONNECTION_FACEBOOK2"},
                    std::move(listener))
 {
 }
@@ -96,12 +97,18 @@ MOSendLives::MOSendLives(Stage& stage, Game& game, PopupListener listener)
                     .title = game.texts.string("SEND_LIVES"),
                     .frames = popupFrames(game, "invite_friends"),
                     .rowIcon = oneLifeIcon,
-                    .sentEvent = "virals:sent:lives"},
+                    .sentEvent = "virals:sent:lives",
+                    .emptyText = "SEND_LIVES_PICKER_EMPTY"},
                    std::move(listener))
 {
     addGreenButton(card(), frames().sub("bt"), game.texts.string("SEND"), [this] { send(); });
-    game.social.getFriends(scope(), [this, &game](const SocialFriends& friends) {
-        updateTableViewWithFriends(sendableFriends(game, friends.list));
+    loadFriends([this] {
+        this->game.social.getFriends(
+            scope(),
+            [this](const SocialFriends& friends) {
+                updateTableViewWithFriends(sendableFriends(this->game, friends.list));
+            },
+            FBManager::Patience::WhileLoggingIn);
     });
 }
 
@@ -131,12 +138,13 @@ MOInviteFriends::MOInviteFriends(Stage& stage, Game& game, PopupListener listene
                     .frames = popupFrames(game, "invite_friends"),
                     .placeholder = PickerLook::Placeholder::Native,
                     .rowIcon = oneLifeIcon,
-                    .sentEvent = "virals:sent:hearts"},
+                    .sentEvent = "virals:sent:hearts",
+                    .emptyText = "INVITE_PICKER_EMPTY"},
                    std::move(listener))
 {
     addGreenButton(card(), frames().sub("bt"), game.texts.string("INVITE_BUTTON"),
                    [this] { inviteToPlay(); });
-    game.social.getInvitableFriends(scope(), listReceiver());
+    loadFriends([this] { this->game.social.getInvitableFriends(scope(), listReceiver()); });
 }
 
 } // namespace kelvaro::lives

@@ -59,6 +59,7 @@ void Popup::startSpinner()
 {
     stopSpinner();
     spinner_ = popup_.add<Spinner>(Point{}, game.layout.getFrame("spinner", "popup_card").w);
+    spinner_->id = "spinner";
 }
 
 void Popup::stopSpinner()
