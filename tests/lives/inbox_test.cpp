@@ -135,7 +135,26 @@ TEST_F(Inbox, WithoutASocialSessionItListsWhatTheServerHas)
     tablet.expect("Amadou").expect("jonas_b").tap("MESSAGE_ACCEPT_SEND");
     tablet.waitUntil("the replies are in", [&] { return !isBusy(tablet); });
     EXPECT_EQ(tablet.profile().nbLives, 1);
-    tablet.tap("bt_close").expectGone("MESSAGE_POPUP_TITLE");
+    // The stand-in refuses the request dialog for want of a social session.
+    tablet.wait(2s).tap("bt_close").expectGone("MESSAGE_POPUP_TITLE").expectScreen(screens::home2);
+    EXPECT_TRUE(tablet.game().store.getObjectForKey(keys::usk));
+}
+
+TEST_F(Inbox, APasswordSignInOfALinkedPlayerMakesTheSocialSessionAsStartUpDoes)
+{
+    const std::string amadou = makeFriend("Amadou", player.token);
+    sendLife(amadou, player);
+    Player& tablet = world.newDevice(DeviceOptions{.device = "ipad"});
+    tablet.phone.social.name = player.name;
+    tablet.phone.files.write({Folder::Documents, "nsuserdefault"}, R"({"tutorial":true})");
+    tablet.launch().tap("ALREADY_SIGNED");
+    tablet.type("USERNAME", player.name).type("PASSWORD", World::password).tap("LOGIN");
+
+    tablet.expect("Amadou").tap("MESSAGE_ACCEPT_SEND");
+    tablet.waitUntil("the replies are in", [&] { return !isBusy(tablet); }).wait(2s);
+    EXPECT_EQ(tablet.game().social.status(), FBManager::Status::Connected);
+    const auto sentBack = decode<NotificationsReply>(world.server.call("GET", notifications, "", amadou));
+    EXPECT_EQ(sentBack->data.size(), 1U);
 }
 
 } // namespace

@@ -8,12 +8,16 @@ namespace kelvaro::lives {
 void sendRequests(Game& game, const std::vector<SocialId>& ids, RequestKind kind, SentEvent event,
                   std::function<void(std::size_t)> onSent)
 {
-    const auto onAnswer = [&game, event, selected = ids.size(),
+    // Without a social session the requests cannot go, and that says nothing of the game's own session.
+    const bool hadSocialSession = game.social.status() == FBManager::Status::Connected;
+    const auto onAnswer = [&game, event, selected = ids.size(), hadSocialSession,
                            onSent = std::move(onSent)](const InviteAnswer& answer) {
         // Each dialog of one sending reports the dead session, and only the first may act on it.
         if (!hasSessionToken(game))
             return;
         if (answer.sessionIsDead()) {
+            if (!hadSocialSession)
+                return;
             logout(game);
             game.screens.gotoScene(screens::co_connection, slideLeft(slideTime));
         } else if (answer.wasSent()) {

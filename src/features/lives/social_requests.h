@@ -23,7 +23,7 @@ struct SentEvent {
 };
 
 /// Opens a dialog for each 50 ids, and tells `onSent` how many friends each one reached: pass it through a
-/// scope's guard. An answer which says that the social session is dead signs the player out.
+/// scope's guard. An answer which says that a social session that was up is dead signs the player out.
 void sendRequests(Game& game, const std::vector<SocialId>& ids, RequestKind kind, SentEvent event = {},
                   std::function<void(std::size_t recipients)> onSent = {});
 

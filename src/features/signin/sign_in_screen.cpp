@@ -39,11 +39,18 @@ void SignInScreen::completeSignIn(const std::string& token, Way way, Callback on
     game.store.synchronize();
     if (!game.store.valueForKey(keys::already_launched))
         game.analytics.designEvent(way == Way::facebook ? "firstLogin:facebook" : "firstLogin:email");
-    const auto arrive = [this, onProfile = std::move(onProfile)](const UserProfile& /*profile*/) {
+    const auto arrive = [this, onProfile = std::move(onProfile)](const UserProfile& profile) {
         profileWait_.cancel();
-        game.waitScreen.disappear();
         game.PHManager.resetPingCheck();
-        onProfile();
+        const auto enter = [this, onProfile] {
+            game.waitScreen.disappear();
+            onProfile();
+        };
+        // A linked player who came by password needs the social session that start-up would have made.
+        if (profile.facebookId && game.social.status() != FBManager::Status::Connected)
+            game.social.login(visit(), [enter](const auto& /*token*/) { enter(); });
+        else
+            enter();
     };
     profileWait_ = game.PHManager.observer.addObs(visit(), events::userInfo, arrive);
     connectSession(game);
