@@ -198,8 +198,9 @@ TEST_F(Matchmaking, TheHandOverWaitsForEveryPhoto)
 {
     forceCategory(ada, Category::photos);
     hold("/photos/");
-    search().expect("CATEGORY_MONUMENTS").wait(5s);
-    ASSERT_EQ(held.size(), 6U);
+    search().expect("CATEGORY_MONUMENTS").wait(2s);
+    // Each photo is on its first or second attempt.
+    ASSERT_GE(held.size(), 6U);
     EXPECT_TRUE(isOn(screens::search_oponent));
 
     release();

@@ -57,6 +57,27 @@ TEST_F(PhotoPreloading, WhatIsNoPictureIsGivenUpAfterFourAttemptsAndReportedOnce
     EXPECT_FALSE(photos.isComplete());
 }
 
+TEST_F(PhotoPreloading, APhotoThatHangsIsTriedAgainWithinItsTime)
+{
+    // The photo answers at last on the attempt that starts at that moment, if there is one.
+    const struct {
+        int answeringAttempt;
+        const char* heard;
+    } cases[] = {{1, "1 loaded"}, {2, "1 loaded"}, {3, "failed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answeringAttempt);
+        heard.clear();
+        int attempts = 0;
+        network.intercept = [&](const HttpRequest& request, auto&) {
+            return request.url.ends_with(".jpg") && ++attempts < c.answeringAttempt;
+        };
+        load({{0, photo(506)}});
+        player.wait(20s);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(attempts, std::min(c.answeringAttempt, 2));
+    }
+}
+
 TEST_F(PhotoPreloading, TheDownloadsOfAnEarlierGameDoNotCountForTheNext)
 {
     load({{0, photo(506)}, {1, photo(502)}});

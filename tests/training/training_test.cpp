@@ -117,10 +117,15 @@ TEST_F(Training, AReplyThatCannotBePlayedGivesTheFailureAlert)
 TEST_F(Training, APhotoThatNeverComesTimesOutAndTheNextStartCountsAfresh)
 {
     network.intercept = [](const HttpRequest& request, auto&) { return request.url.ends_with(".jpg"); };
-    ada.patience = 3min;
     choose("picture");
-    slideTo(0).tap("START").expect("0 / 1").expectAlert("ERROR_DOWNLOAD_PHOTO").tap("OK");
-    EXPECT_EQ(network.count("GET", "/photos/"), 4);
+    slideTo(0).tap("START").expect("0 / 1");
+    const Millis started = ada.phone.clock.running();
+    ada.patience = 16s;
+    ada.expectAlert("ERROR_DOWNLOAD_PHOTO");
+    EXPECT_GE(ada.phone.clock.running() - started, 14s) << "two attempts, the second cut short";
+    ada.tap("OK").wait(1s);
+    EXPECT_EQ(network.count("GET", "/photos/"), 2);
+    EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
 
     network.intercept = {};
     network.script("GET", "/photos/", {404, ""}, 3);

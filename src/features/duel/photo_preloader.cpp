@@ -32,15 +32,19 @@ void PhotoPreloader::load(PhotoAddresses addresses, Listener listener)
     downloaded_.assign(addresses_.empty() ? 0 : addresses_.rbegin()->first + 1, nullptr);
     customLength_ = 0;
     failedDL_.clear();
-    for (const auto& entry : addresses_)
+    deadlines_.clear();
+    for (const auto& entry : addresses_) {
+        deadlines_[entry.first] = game_.clock.running() + photoTime;
         download(entry.first);
+    }
     deliverWhenComplete();
 }
 
 void PhotoPreloader::download(std::size_t round)
 {
+    const Millis left = deadlines_.at(round) - game_.clock.running();
     game_.device.network.request(
-        {.url = addresses_.at(round)},
+        {.url = addresses_.at(round), .timeout = std::min(attemptTime, left)},
         downloads_.guard([this, round](const HttpReply& reply) { formatPicture(round, reply); }));
 }
 
@@ -61,7 +65,7 @@ void PhotoPreloader::formatPicture(std::size_t round, const HttpReply& reply)
 
 void PhotoPreloader::countFailure(std::size_t round)
 {
-    if (++failedDL_[round] < attemptsPerPhoto) {
+    if (++failedDL_[round] < attemptsPerPhoto && game_.clock.running() < deadlines_.at(round)) {
         download(round);
         return;
     }

@@ -26,6 +26,9 @@ PhotoAddresses photoAddresses(const std::vector<QuestionRecord>& questions, std:
 class PhotoPreloader {
 public:
     static constexpr int attemptsPerPhoto = 4;
+    /// How long one attempt may take, and how long all of a photo's attempts together.
+    static constexpr Millis attemptTime = 8s;
+    static constexpr Millis photoTime = 15s;
 
     /// Any of these may be empty.
     struct Listener {
@@ -33,7 +36,7 @@ public:
         std::function<void(std::size_t)> onProgress;
         /// All are in the scene variable `downloaded`. With nothing to fetch this comes within `load`.
         Callback onLoaded;
-        /// One photo has used up its attempts, and the others have been given up with it.
+        /// One photo has used up its attempts or its time, and the others have been given up with it.
         Callback onFailed;
     };
 
@@ -57,6 +60,8 @@ private:
     std::vector<PicturePtr> downloaded_;
     std::size_t customLength_ = 0;
     std::map<std::size_t, int> failedDL_;
+    /// By round, when its attempts must have ended.
+    std::map<std::size_t, Millis> deadlines_;
     Scope downloads_;
 };
 
