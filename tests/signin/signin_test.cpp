@@ -129,8 +129,18 @@ TEST_F(SignIn, TheSocialSignInIsSilentWhenCancelledAndClosedWhenRefused)
 {
     player.tap("CONNECTION_FACEBOOK").wait(1s);
     EXPECT_FALSE(player.game().alerts.isAlert());
+    EXPECT_TRUE(player.phone.native.alerts.empty());
 
+    // A server without the social network's stand-in.
     player.phone.social.name = "Linnea";
+    network.script("POST", "/social/login", {404});
+    player.tap("CONNECTION_FACEBOOK").wait(1s);
+    ASSERT_EQ(player.phone.native.alerts.size(), 1U);
+    EXPECT_EQ(player.phone.native.alerts.front().message,
+              player.game().texts.string("MESSAGE_FACEBOOK_CONNECTION_ERROR"));
+    player.phone.native.choose(1);
+    player.expectScreen(screens::co_connection);
+
     network.script("POST", "/sessions", {500});
     player.tap("CONNECTION_FACEBOOK");
     expectRefusal("ERROR_5XX");

@@ -123,11 +123,16 @@ void WelcomeScreen::askSocialNetwork()
     tutorialBlock_.remove();
     if (std::exchange(isAskingSocialNetwork_, true))
         return;
-    game.social.login(visit(), [this](const std::optional<std::string>& socialToken) {
+    const auto onAnswer = [this](const std::optional<std::string>& socialToken) {
         isAskingSocialNetwork_ = false;
         if (socialToken)
             signInWith(*socialToken);
-    });
+        else
+            // Such as a server without the social network's stand-in: the player would be left guessing.
+            game.device.native.showAlert(
+                {.message = text("MESSAGE_FACEBOOK_CONNECTION_ERROR"), .buttons = {text("OK")}});
+    };
+    game.social.login(visit(), onAnswer, {}, [this] { isAskingSocialNetwork_ = false; });
 }
 
 void WelcomeScreen::signInWith(const std::string& socialToken)
