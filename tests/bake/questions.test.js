@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { drawWrongAnswers, questionBank } from '../../tools/bake/geography/questions.js';
-import { readTable } from '../../tools/bake/geography/tables.js';
+import { languages, readTable } from '../../tools/bake/geography/tables.js';
 
 const bank = questionBank();
 const ofType = (type) => bank.filter((question) => question.type === type);
@@ -78,4 +78,13 @@ test('a photo never offers a country where its place could as well be', () => {
   }
   // An arena, an aqueduct and a bath of Roman times never offer Italy.
   for (const id of [5549, 5555, 5510]) assert.ok(!byId.get(id).answers.includes('IT'), `${id}`);
+});
+
+test('every photo names its place in each of the ten languages', () => {
+  for (const { id, tips } of ofType('photos')) {
+    assert.deepEqual(Object.keys(tips), languages, `${id}`);
+    assert.ok(Object.values(tips).every((caption) => caption.trim() === caption && caption !== ''), `${id}`);
+  }
+  assert.equal(byId.get(5508).tips.fr, 'Tour Eiffel, Paris');
+  assert.equal(byId.get(5558).tips.de, 'Chinesische Mauer');
 });

@@ -2,8 +2,10 @@
 #include "features/duel/board/question_card.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/sight.h"
+#include "rig/world/test_server.h"
 #include "rig/world/world.h"
 #include "server/core/content/question_bank.h"
+#include "services/localizable.h"
 #include "ui/kit/gauge.h"
 
 #include <gmock/gmock.h>
@@ -122,9 +124,13 @@ TEST_F(Board, EveryCountryAndEveryTipCanBeRead)
             if (!seen.insert(question.question).second)
                 continue;
             const std::string name = question.question.substr(server::photosPath.size());
-            card.show(Category::photos, question.question, game.stage.picture("server/photos/" + name));
-            card.addTips(question.tips.value_or(""));
-            EXPECT_THAT(faultyTexts(game.stage), IsEmpty());
+            for (const std::string_view language : languages) {
+                std::vector<QuestionRecord> captioned{question};
+                sharedBank()->caption(captioned, std::string(language));
+                card.show(Category::photos, question.question, game.stage.picture("server/photos/" + name));
+                card.addTips(captioned[0].tips.value_or(""));
+                EXPECT_THAT(faultyTexts(game.stage), IsEmpty()) << language;
+            }
         }
     }
 }

@@ -76,7 +76,7 @@ function checkQuestion({ id, type, question, answers, tips, country, difficulty 
   if (type === 'photos') {
     checkExists(`server/${question}`);
     demand(Number(path.basename(question, '.jpg')) > lastPeoplePhoto, 'would be shown as a photo of people');
-    demand(tips, 'does not name its place');
+    demand(tips?.en, 'does not name its place');
   }
 }
 

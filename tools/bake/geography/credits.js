@@ -8,7 +8,7 @@ const item = (subject, { author, licence, source }) =>
   `<li><a href="${escaped(source)}">${escaped(subject)}</a><br>${escaped(author)}. ${escaped(licence)}.</li>`;
 
 export function creditsPage() {
-  const photos = readTable('photos').sort((a, b) => a.place.localeCompare(b.place, 'en'));
+  const photos = readTable('photos').sort((a, b) => a.en.localeCompare(b.en, 'en'));
   return `<h2>Data and fonts</h2>
 <ul>
 ${readTable('sources').map((source) => item(source.subject, source)).join('\n')}
@@ -17,7 +17,7 @@ ${readTable('sources').map((source) => item(source.subject, source)).join('\n')}
 <p>The photos were resized and converted to JPEG, and keep their licences. The terms of the CC licences are at
 <a href="https://creativecommons.org/licenses/">creativecommons.org/licenses</a>.</p>
 <ul>
-${photos.map((photo) => item(photo.place, photo)).join('\n')}
+${photos.map((photo) => item(photo.en, photo)).join('\n')}
 </ul>
 `;
 }

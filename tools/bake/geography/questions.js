@@ -2,7 +2,7 @@
 
 import { geoDistance } from 'd3-geo';
 import { Chance } from './chance.js';
-import { readStates, readTable } from './tables.js';
+import { languages, readStates, readTable } from './tables.js';
 
 /** A question's id is its category's base plus the country's ISO number or the photo's number, so it never moves. */
 const idBase = { flags: 1000, inversed_flags: 2000, localization: 3000, capitals: 4000, photos: 5000 };
@@ -231,7 +231,7 @@ function photoQuestions(photos, states) {
     type: 'photos',
     question: `photos/${photo.number}.jpg`,
     answers: [photo.country, ...wrong[index]],
-    tips: photo.place,
+    tips: Object.fromEntries(languages.filter((language) => photo[language]).map((code) => [code, photo[code]])),
     country: photo.country,
     difficulty: Number(photo.difficulty),
   }));

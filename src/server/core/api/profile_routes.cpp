@@ -137,6 +137,12 @@ Reply resetAccount(Context& context, const Call& call)
 }
 
 /// Checks the body of a request that leaves this server nothing to do.
+Reply linkDevice(Context& context, const Call& call)
+{
+    context.questions.hearLanguage(call.user, call.body<LinkDeviceRequest>().locale);
+    return emptyResponse();
+}
+
 template <class Body>
 Reply acknowledge(const Call& call)
 {
@@ -158,8 +164,8 @@ void addProfileRoutes(Router& router, Context& context)
     // Seasons are settled at once, so there is never a last game to decline.
     router.addSignedIn(endpoints::declineLastGame, acknowledge<LastGameRequest>);
 
-    // No push service is connected, so devices are not kept.
-    router.addSignedIn(endpoints::linkDevice, acknowledge<LinkDeviceRequest>);
+    // No push service is connected, so devices are not kept: only the language that captions are written in.
+    router.addSignedIn(endpoints::linkDevice, with(context, linkDevice));
     router.addSignedIn(Route::withId(endpoints::unlinkDevice), acknowledge<NoData>);
 }
 

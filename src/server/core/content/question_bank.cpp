@@ -34,13 +34,20 @@ void QuestionBank::Entry::members(JsonValue& json)
 
 QuestionRecord QuestionBank::Entry::record(const std::string& publicUrl) const
 {
-    QuestionRecord record{.id = id, .type = type, .question = question};
+    QuestionRecord record{.id = id, .type = type, .question = question, .tips = captionIn("en")};
     if (type == Category::photos)
         record.question = publicUrl + std::string(photosPath) + question.substr(question.rfind('/') + 1);
     std::ranges::copy(answers, record.answers.values.begin());
-    if (tips && !tips->empty())
-        record.tips = tips;
     return record;
+}
+
+std::optional<std::string> QuestionBank::Entry::captionIn(const std::string& language) const
+{
+    for (const std::string& each : {language, std::string("en")}) {
+        if (const auto found = tips.find(each); found != tips.end() && !found->second.empty())
+            return found->second;
+    }
+    return std::nullopt;
 }
 
 QuestionBank::QuestionBank(std::string_view json)
@@ -51,12 +58,20 @@ QuestionBank::QuestionBank(std::string_view json)
     version_ = file->version;
     for (Entry& entry : file->questions) {
         if (entry.type == Category::unknown || entry.answers.size() != answersPerQuestion ||
-            !entry.id.number() || !ids_.insert(entry.id).second)
+            !entry.id.number() || (!entry.tips.empty() && !entry.tips.contains("en")) ||
+            !entries_.emplace(entry.id, nullptr).second)
             throw std::runtime_error("question " + entry.id.text() + " of the bank is faulty");
+        for (const auto& [language, caption] : entry.tips)
+            languages_.insert(language);
         byCategory_.at(static_cast<std::size_t>(entry.type)).push_back(std::move(entry));
     }
+    // The entries stay where they are from here on.
+    for (const std::vector<Entry>& entries : byCategory_) {
+        for (const Entry& entry : entries)
+            entries_[entry.id] = &entry;
+    }
     for (const QuestionId& id : file->retired) {
-        if (!id.number() || !ids_.insert(id).second)
+        if (!id.number() || !entries_.emplace(id, nullptr).second)
             throw std::runtime_error("question " + id.text() +
                                      " of the bank is retired twice or still asked");
     }
@@ -74,6 +89,15 @@ std::vector<QuestionRecord> QuestionBank::draw(const QuestionWishes& wishes, Ran
         questions.push_back(drawn.back()->record(publicUrl));
     }
     return questions;
+}
+
+void QuestionBank::caption(std::vector<QuestionRecord>& questions, const std::string& language) const
+{
+    for (QuestionRecord& question : questions) {
+        const auto found = entries_.find(question.id);
+        if (found != entries_.end() && found->second)
+            question.tips = found->second->captionIn(language);
+    }
 }
 
 const QuestionBank::Entry& QuestionBank::drawOne(const QuestionWishes& wishes,

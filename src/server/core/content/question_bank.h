@@ -4,6 +4,7 @@
 #include "rules/duel.h"
 #include "rules/random.h"
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -30,12 +31,18 @@ public:
     /// The version of the name lists that the questions need.
     double version() const { return version_; }
     /// Also true of a retired question: one no longer drawn, that stored games and reports may still name.
-    bool contains(const QuestionId& id) const { return ids_.contains(id); }
+    bool contains(const QuestionId& id) const { return entries_.contains(id); }
+
+    /// Whether some caption of the bank is written in `language`.
+    bool speaks(const std::string& language) const { return languages_.contains(language); }
 
     /// Exactly `count` different questions. It leaves the range of difficulty, by as little as it can, sooner
-    /// than ask about one country twice. Photos get addresses below `publicUrl`.
+    /// than ask about one country twice. Photos get addresses below `publicUrl`, and captions in English.
     std::vector<QuestionRecord> draw(const QuestionWishes& wishes, Random& random,
                                      const std::string& publicUrl) const;
+
+    /// Gives each of `questions` that has a caption the one written in `language`, or else the English one.
+    void caption(std::vector<QuestionRecord>& questions, const std::string& language) const;
 
 private:
     struct Entry {
@@ -43,11 +50,12 @@ private:
         Category type = Category::unknown;
         std::string question;
         std::vector<std::string> answers;
-        std::optional<std::string> tips;
+        std::map<std::string, std::string> tips; ///< Captions by language, English always among them.
         std::string country;
         int difficulty = 0;
 
         QuestionRecord record(const std::string& publicUrl) const;
+        std::optional<std::string> captionIn(const std::string& language) const;
         void members(JsonValue& json);
     };
     struct File;
@@ -57,7 +65,8 @@ private:
 
     double version_ = 0;
     std::array<std::vector<Entry>, allCategories.size()> byCategory_;
-    std::set<QuestionId> ids_;
+    std::map<QuestionId, const Entry*> entries_; ///< Retired questions have none.
+    std::set<std::string> languages_;
 };
 
 } // namespace kelvaro::server

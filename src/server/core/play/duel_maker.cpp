@@ -44,7 +44,7 @@ NewDuel DuelMaker::make(const Pairing& pairing)
                                     .secret = made.duel.seats[side].secret,
                                     .category = category,
                                     .assetsVersion = questions_.bank().version(),
-                                    .data = questions,
+                                    .data = questions_.forPlayer(questions, player.id),
                                     .player1 = player,
                                     .player2 = players[otherSide(side)]};
     }
