@@ -248,6 +248,13 @@ TEST_F(Accounts, AnUpdateChangesWhatItNamesOrNothingAtAll)
         {{.city = "Paris", .email = "ben_franklin@example.org"}, "email email_used"},
         {{.city = "Paris", .password = "1234"}, "password invalid"},
         {{.city = std::string(101, 'x')}, "city invalid"},
+        {{.city = std::string("Paris\0", 6)}, "city invalid"},
+        {{.city = "Paris\r\nX-Admin: 1"}, "city invalid"},
+        {{.city = "Paris\x7F"}, "city invalid"},
+        {{.city = "Paris\u0085"}, "city invalid"},
+        {{.city = "\u202Esirap"}, "city invalid"},
+        {{.city = "Paris\u2066"}, "city invalid"},
+        {{.email = "ada@example.org\u200F"}, "email invalid"},
         {{.gender = static_cast<Gender>(3)}, "gender invalid"},
         {{.birthDate = EpochMs{24h * 365 * 100}}, "birthDate invalid"},
         {{.avatarId = premiumAvatar()}, "avatarId premium_required"},
@@ -266,6 +273,10 @@ TEST_F(Accounts, AnUpdateChangesWhatItNamesOrNothingAtAll)
               std::tie(update.username, update.city, update.gender, update.birthDate, update.avatarId));
     EXPECT_EQ(profile.country, "GB");
     EXPECT_EQ(profile.email, "ada_lovelace@example.org");
+    for (const std::string city : {"", " São Paulo ", "القاهرة"}) // as typed
+        EXPECT_EQ(
+            request(ada, "PUT", "/users/me", encode(ProfileUpdate{.city = city})).as<UserProfile>().city,
+            city);
     EXPECT_EQ(logIn(ada.name, testPassword).status, 401);
     EXPECT_EQ(logIn(ada.name, "changed").status, 200);
 }

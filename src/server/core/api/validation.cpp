@@ -18,6 +18,30 @@ void require(bool holds, std::string_view field)
         throw Refusal::invalid(field);
 }
 
+/// Controls, and the marks that reorder the text around them, by which a field could disguise what stands
+/// beside it.
+bool holdsControls(std::string_view text)
+{
+    const auto byteAt = [text](std::size_t at) {
+        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const unsigned char lead = byteAt(at);
+        const unsigned char second = byteAt(at + 1);
+        const unsigned char third = byteAt(at + 2);
+        const bool c0 = lead < ' ' || lead == 0x7F;
+        const bool c1 = lead == 0xC2 && second >= 0x80 && second <= 0x9F;
+        const bool arabicMark = lead == 0xD8 && second == 0x9C; // U+061C
+        // U+200E and U+200F, the embeddings and overrides U+202A to U+202E, the isolates U+2066 to U+2069.
+        const bool marks = lead == 0xE2 && second == 0x80 &&
+                           (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE));
+        const bool isolates = lead == 0xE2 && second == 0x81 && third >= 0xA6 && third <= 0xA9;
+        if (c0 || c1 || arabicMark || marks || isolates)
+            return true;
+    }
+    return false;
+}
+
 bool isInCatalogue(const AvatarList& look)
 {
     for (std::size_t part = 0; part < look.size(); ++part) {
@@ -51,7 +75,7 @@ std::string validEmail(const std::string& email)
 
 std::string validCity(const std::string& city)
 {
-    require(!checkCity(city), "city");
+    require(!checkCity(city) && !holdsControls(city), "city");
     return city;
 }
 
@@ -95,8 +119,7 @@ std::string validAvatar(const std::string& code, AvatarElements allowed, std::st
 std::string validLabel(const std::string& text, std::size_t longest, std::string_view field)
 {
     std::string label = trim(text);
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7F'; };
-    require(!label.empty() && label.size() <= longest && std::ranges::none_of(label, isControl), field);
+    require(!label.empty() && label.size() <= longest && !holdsControls(label), field);
     return label;
 }
 
