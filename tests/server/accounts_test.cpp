@@ -1,6 +1,7 @@
 #include "loopback/folders.h"
 #include "rules/avatar_model.h"
 #include "rules/text.h"
+#include "server/core/storage/database.h"
 #include "server/core_fixture.h"
 
 namespace kelvaro::server {
@@ -236,6 +237,63 @@ TEST_F(Accounts, AReminderHasOneRecipientAndDiesWithTheAddress)
 
     request(ada, "PUT", "/users/me/credentials", R"({"email":"new@example.org"})");
     EXPECT_EQ(logIn(ada.name, passwordIn(mails[0])).status, 401);
+}
+
+TEST_F(Accounts, AnAddressIsTakenWhateverTheCaseOfItsLetters)
+{
+    const std::string avatar = freeAvatar();
+    const auto signUpWith = [&](const std::string& name, const std::string& email) {
+        return request("POST", "/users", "", encode(SignUpRequest{email, name, testPassword, avatar, "FR"}));
+    };
+    ASSERT_EQ(signUpWith("elise_reclus", "\u00c9lise.\u00d8stergaard@example.org").status, 201);
+    for (const std::string email :
+         {"\u00e9lise.\u00f8stergaard@example.org", "\u00c9LISE.\u00d8STERGAARD@EXAMPLE.ORG"})
+        EXPECT_EQ(signUpWith("ben_franklin", email).outcome(), "400 validation_failed email email_used")
+            << email;
+
+    const Player& ben = signUp("ben_franklin");
+    EXPECT_EQ(request(ben, "PUT", "/users/me/credentials",
+                      encode(EmailRequest{"\u00e9lise.\u00f8stergaard@example.org"}))
+                  .outcome(),
+              "400 validation_failed email email_used");
+    EXPECT_EQ(request("POST", "/password/remind", "",
+                      encode(EmailRequest{"\u00e9lise.\u00f8stergaard@Example.org"}))
+                  .status,
+              204);
+    EXPECT_THAT(mails.at(0).body, HasSubstr("elise_reclus"));
+}
+
+TEST_F(Accounts, AddressesStoredApartByTheCaseOfOtherLettersStayApart)
+{
+    // Earlier servers told letters beyond ASCII apart by case, so a database may hold both forms.
+    const ScratchFolder folder;
+    settings.databaseFile = folder.path() + "/db";
+    const Player& first = signUp("elise_reclus");
+    const Player& second = signUp("elise_second");
+    crash();
+    Database(settings.databaseFile)
+        .executeScript("DROP INDEX accounts_by_email_key; ALTER TABLE accounts DROP COLUMN email_key;"
+                       "UPDATE accounts SET email = '\u00c9lise@example.org' WHERE username = 'elise_reclus';"
+                       "UPDATE accounts SET email = '\u00e9lise@example.org' WHERE username = 'elise_second';"
+                       "PRAGMA user_version = 1");
+
+    for (const Player* player : {&first, &second})
+        EXPECT_EQ(request(*player, "PUT", "/users/me", encode(ProfileUpdate{.city = "Paris"})).status, 200);
+    EXPECT_EQ(request(second, "PUT", "/users/me/credentials", encode(EmailRequest{"\u00c9lise@example.org"}))
+                  .outcome(),
+              "400 validation_failed email email_used");
+    EXPECT_EQ(request("POST", "/users", "", signUpBody("ben_franklin")).status, 201);
+    EXPECT_EQ(
+        request("POST", "/users", "",
+                encode(SignUpRequest{"\u00c9LISE@example.org", "eve_eve", testPassword, freeAvatar(), "FR"}))
+            .outcome(),
+        "400 validation_failed email email_used");
+
+    for (const std::string email : {"\u00c9lise@example.org", "\u00e9lise@example.org"})
+        request("POST", "/password/remind", "", encode(EmailRequest{email}));
+    ASSERT_EQ(mails.size(), 2U);
+    EXPECT_THAT(mails[0].body, HasSubstr("elise_reclus"));
+    EXPECT_THAT(mails[1].body, HasSubstr("elise_second"));
 }
 
 TEST_F(Accounts, AnUpdateChangesWhatItNamesOrNothingAtAll)

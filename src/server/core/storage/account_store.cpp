@@ -74,7 +74,9 @@ std::optional<UserId> AccountStore::idOfName(std::string_view username)
 
 std::optional<UserId> AccountStore::idOfEmail(std::string_view email)
 {
-    return database_.number("SELECT id FROM accounts WHERE email = ?", email);
+    // Of addresses stored apart by earlier servers, the one written alike comes first, then the oldest.
+    return database_.number(
+        "SELECT id FROM accounts WHERE email_key = folded(?1) ORDER BY email = ?1 DESC, id LIMIT 1", email);
 }
 
 std::optional<UserId> AccountStore::idOfSocial(std::string_view socialId)
@@ -153,7 +155,8 @@ void AccountStore::save(const UserProfile& profile)
     for (SeasonGameEntry& game : games)
         game.player2.avatar = storedAvatar(game.player2.avatar);
     database_.execute(
-        "UPDATE accounts SET username = ?, email = ?, social_id = ?, avatar = ?, country = ?, city = ?,"
+        "UPDATE accounts SET username = ?, email = ?2, email_key = folded(?2), social_id = ?, avatar = ?, "
+        "country = ?, city = ?,"
         " gender = ?, birth_date = ?, appears_busy = ?, premium = iif(?, premium, ?), lives = ?,"
         " lives_at = ?, helps_needed = ?, locked_until = ?, statistics = ?, games = ?, total_score = ?,"
         " division = ? WHERE id = ?",

@@ -1,7 +1,10 @@
 #include "server/core/storage/database.h"
 
+#include <locale.h>
 #include <sqlite3.h>
+#include <wctype.h>
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +14,72 @@ namespace {
 [[noreturn]] void fail(sqlite3* connection)
 {
     throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+/// The code point that starts at `at`, and its length; a byte that starts none is taken for itself, with
+/// length 0.
+std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > text.size())
+        return {lead, 0};
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t next = 1; next < length; ++next) {
+        const auto byte = static_cast<unsigned char>(text[at + next]);
+        if ((byte & 0xC0) != 0x80)
+            return {lead, 0};
+        point = (point << 6) | (byte & 0x3F);
+    }
+    return {point, length};
+}
+
+void encode(char32_t point, std::string& text)
+{
+    if (point < 0x80) {
+        text += static_cast<char>(point);
+        return;
+    }
+    constexpr std::array<unsigned char, 3> leads{0xC0, 0xE0, 0xF0};
+    const int tail = point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+    text += static_cast<char>(leads[tail - 1] | (point >> (6 * tail)));
+    for (int at = tail - 1; at >= 0; --at)
+        text += static_cast<char>(0x80 | ((point >> (6 * at)) & 0x3F));
+}
+
+std::string folded(std::string_view text)
+{
+    // The C locale of UTF-8 knows the case of every letter, and no setting of the machine changes it.
+    static const locale_t letters = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [point, length] = decodeAt(text, at);
+        if (length == 0) {
+            result += text[at++];
+            continue;
+        }
+        const auto wide = static_cast<wint_t>(point);
+        encode(static_cast<char32_t>(letters == nullptr ? towlower(towupper(wide))
+                                                        : towlower_l(towupper_l(wide, letters), letters)),
+               result);
+        at += length;
+    }
+    return result;
+}
+
+void foldedFunction(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const std::string text = folded({bytes, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+    sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -80,8 +149,11 @@ Database::Database(const std::string& file)
     constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                   "PRAGMA foreign_keys = ON; PRAGMA busy_timeout = 1000";
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    constexpr int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     if (sqlite3_open_v2(file.c_str(), &connection_, flags, nullptr) != SQLITE_OK ||
-        sqlite3_exec(connection_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(connection_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(connection_, "folded", 1, pure, nullptr, foldedFunction, nullptr, nullptr,
+                                   nullptr) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(connection_);
         sqlite3_close(connection_);
         throw std::runtime_error("cannot open " + file + ": " + reason);

@@ -66,6 +66,8 @@ private:
     sqlite3_stmt* statement_;
 };
 
+/// Statements may call `folded(text)`: the text with the case of every letter folded, so that two texts that
+/// differ only by case give the same one.
 class Database {
 public:
     explicit Database(const std::string& file);

@@ -115,6 +115,15 @@ constexpr std::array steps{
 
         PRAGMA user_version = 1;
     )"},
+    Sql{R"(
+        -- The address with the case of every letter folded, by which addresses are told apart: the column's own
+        -- collation knows only ASCII. Addresses stored before may share one, and keep it.
+        ALTER TABLE accounts ADD COLUMN email_key TEXT;
+        UPDATE accounts SET email_key = folded(email);
+        CREATE INDEX accounts_by_email_key ON accounts (email_key);
+
+        PRAGMA user_version = 2;
+    )"},
 };
 
 } // namespace
