@@ -25,6 +25,7 @@ public:
     }
     void wakeAt(SteadyTime) override {}
     void runInBackground(std::function<void()>, std::function<void()>) override {}
+    void runWrite(std::function<void()>, std::function<void()>) override {}
     void sendMail(const Mail&) override {}
     void send(SocketId, std::string) override {}
     void close(SocketId, int) override {}
@@ -51,7 +52,8 @@ std::vector<std::string> populate(const std::string& dataFolder, const Populatio
             storage.accounts.create(profile);
         }
         for (UserId user = 1; user <= population.sessions; ++user) {
-            tokens.push_back(storage.credentials.openSession(user));
+            tokens.push_back(makeToken(host));
+            storage.credentials.openSession(user, tokens.back());
             for (int made = 0; made < (user == 1 ? population.friendsOfFirst : friendsMadeEach); ++made)
                 storage.friends.befriend(user, random.between(1, population.sessions), FriendSource::regular);
         }

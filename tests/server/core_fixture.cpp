@@ -60,6 +60,7 @@ CoreTest::~CoreTest()
 void CoreTest::crash()
 {
     background_.clear();
+    heldWrites_.reset();
     wakeAt_.reset();
     core_.reset();
 }
@@ -244,6 +245,27 @@ void CoreTest::runInBackground(std::function<void()> work, std::function<void()>
 {
     background_.push_back(std::move(work));
     background_.push_back(std::move(done));
+}
+
+void CoreTest::runWrite(std::function<void()> work, std::function<void()> done)
+{
+    if (!heldWrites_) {
+        work();
+        return done();
+    }
+    heldWrites_->push_back(std::move(work));
+    heldWrites_->push_back(std::move(done));
+}
+
+void CoreTest::holdWrites()
+{
+    heldWrites_.emplace();
+}
+
+void CoreTest::releaseWrites()
+{
+    for (auto held = std::exchange(heldWrites_, std::nullopt); held && !held->empty(); held->pop_front())
+        held->front()();
 }
 
 std::string CoreTest::secretBytes(std::size_t count)

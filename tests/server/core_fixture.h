@@ -84,6 +84,10 @@ protected:
     std::shared_ptr<Response> start(const HttpRequest& request);
     void finishBackgroundWork();
 
+    /// Writes wait, as on a disk that has stalled, until `releaseWrites`; otherwise each is run at once.
+    void holdWrites();
+    void releaseWrites();
+
     Inbox& open(const std::string& target = channelsTarget());
     Inbox& subscribe(const std::string& channel, const std::string& token = "");
     void say(const Inbox& socket, const std::string& text) { core().textReceived(socket.id, text); }
@@ -123,6 +127,7 @@ private:
     SteadyTime steadyNow() const override { return steadyNow_; }
     void wakeAt(SteadyTime when) override { wakeAt_ = when; }
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    void runWrite(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const Mail& mail) override { mails.push_back(mail); }
     void send(SocketId socket, std::string text) override;
@@ -134,6 +139,8 @@ private:
     std::optional<SteadyTime> wakeAt_;
     Random secrets_{7};
     std::deque<std::function<void()>> background_;
+    /// Writes that have been held back, each followed by its completion.
+    std::optional<std::deque<std::function<void()>>> heldWrites_;
     std::deque<Inbox> inboxes_;
     std::deque<Player> players_;
     std::unique_ptr<Core> core_;

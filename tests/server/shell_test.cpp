@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
 
 namespace kelvaro::server {
@@ -58,7 +59,8 @@ struct Duellist {
     std::optional<WebSocketClient> duel;
 };
 
-TEST(RealServer, ADuelWhoseLastAnswerWasRelayedSurvivesAKill)
+// The last answer is relayed before the duel is booked; the profile that follows it says that it was.
+TEST(RealServer, ADuelWhoseOutcomeWasSentSurvivesAKill)
 {
     const ScratchFolder folder;
     ServerProcess server(folder.path());
@@ -75,6 +77,8 @@ TEST(RealServer, ADuelWhoseLastAnswerWasRelayedSurvivesAKill)
         ben.answer(index, noAnswer);
         ada.duel->await(events::gameAnswer);
     }
+    ada.duel.reset();
+    EXPECT_EQ(ada.presence.await(events::userInfo).statistics.totalScore, GAME_MAX_POINTS);
     server.stop(SIGKILL);
 
     ServerProcess again(folder.path(), {"--premium", "ben_franklin,ada_lovelace"});
@@ -87,6 +91,56 @@ TEST(RealServer, ADuelWhoseLastAnswerWasRelayedSurvivesAKill)
     TcpClient(again.port()).request("POST", "/matchmaking", ada.token);
     EXPECT_TRUE(presence.await(events::gameCreated).player2.bot);
     EXPECT_EQ(again.stop(SIGTERM), 0);
+}
+
+// Many duels end at once while a player changes their profile; whatever was answered before the kill is kept.
+TEST(RealServer, WhatWasAcknowledgedBeforeAKillIsStillThereAfterIt)
+{
+    constexpr int duels = 12;
+    const ScratchFolder folder;
+    ServerProcess server(folder.path());
+    TcpClient http(server.port());
+    std::deque<Duellist> players;
+    for (int pair = 0; pair < duels; ++pair) {
+        for (const char* side : {"_a", "_b"}) {
+            players.emplace_back(server.port(), "player_" + std::to_string(pair) + side);
+            EXPECT_EQ(http.request("POST", "/matchmaking", players.back().token).status, 204);
+        }
+        players[2 * pair].join(server.port());
+        players[2 * pair + 1].join(server.port());
+    }
+    for (int index = 0; index < questionsPerDuel; ++index) {
+        for (int pair = 0; pair < duels; ++pair) {
+            players[2 * pair].answer(index, rightAnswer);
+            players[2 * pair + 1].answer(index, noAnswer);
+        }
+        for (Duellist& player : players)
+            player.duel->await(events::gameAnswer);
+    }
+
+    for (int pair = 0; pair < duels; ++pair)
+        players[2 * pair].duel.reset();
+    const std::string& changer = players[1].token;
+    std::string city;
+    for (const std::string next : {"Lyon", "Nice", "Paris"}) {
+        if (http.request("PUT", "/users/me", changer, R"({"city":")" + next + R"("})").status == 200)
+            city = next;
+    }
+    std::vector<std::string> told;
+    for (int pair = 0; pair < duels / 2; ++pair) {
+        if (players[2 * pair].presence.await(events::userInfo).statistics.totalScore == GAME_MAX_POINTS)
+            told.push_back("player_" + std::to_string(pair) + "_a");
+    }
+    server.stop(SIGKILL);
+
+    Database stored(folder.path() + "/kelvaro.sqlite");
+    EXPECT_EQ(told.size(), duels / 2);
+    for (const std::string& name : told)
+        EXPECT_EQ(stored.number("SELECT total_score FROM accounts WHERE username = ?", name), GAME_MAX_POINTS)
+            << name;
+    EXPECT_EQ(city, "Paris");
+    Rows row = stored.query("SELECT city FROM accounts WHERE username = 'player_0_b'");
+    EXPECT_TRUE(row.next() && row.text(0) == city);
 }
 
 TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)

@@ -37,15 +37,16 @@ struct Core::Services {
     Random random{settings.seed};
     Timers timers{host};
     Storage storage{settings, host};
+    StorageWriter writer{settings, host, storage};
     QuestionSource questions{settings, storage.tallies, random};
     Sockets sockets{host, timers};
     Presence presence{storage, sockets, timers};
     DuelMaker maker{storage, questions, random, host};
-    Duels duels{storage, maker, presence, sockets, timers, host};
+    Duels duels{storage, writer, maker, presence, sockets, timers, host};
     Lobby lobby{storage, presence, duels, timers};
     ChannelService channels{settings, host, storage.credentials, sockets, presence, lobby, duels};
-    Context context{settings, host, storage, questions, presence, duels, lobby};
-    Router router{storage.credentials, sockets, host};
+    Context context{settings, host, storage, writer, questions, presence, duels, lobby};
+    Router router{storage.credentials, writer, sockets, host};
 };
 
 Core::Core(Settings settings, Host& host) : services_(std::make_unique<Services>(std::move(settings), host))
@@ -93,11 +94,18 @@ std::optional<UserProfile> Core::profileOf(std::string_view username)
 
 void Core::editProfile(std::string_view username, const std::function<void(UserProfile&)>& edit)
 {
-    AccountStore& accounts = services_->storage.accounts;
-    UserProfile profile = accounts.profile(accounts.idOfName(username).value());
-    edit(profile);
-    accounts.save(profile);
-    services_->presence.sendProfile(profile.id);
+    const UserId user = services_->storage.accounts.idOfName(username).value();
+    services_->writer.write(
+        [user, edit](Storage& storage) {
+            UserProfile profile = storage.accounts.profile(user);
+            edit(profile);
+            storage.accounts.save(profile);
+        },
+        [this, user](const std::exception_ptr& failure) {
+            if (failure)
+                return services_->host.log("a profile could not be edited");
+            services_->presence.sendProfile(user);
+        });
 }
 
 } // namespace kelvaro::server

@@ -43,7 +43,8 @@ public:
 
     /// Changes an account outside the rules, to set a scene, and sends an idle player the new profile. All
     /// that is stored may be changed: lives, statistics, games, the premium right, the division lock (which
-    /// holds while both its members are above 0), but not friends. Throws when nobody has that name.
+    /// holds while both its members are above 0), but not friends. Throws when nobody has that name. It is
+    /// a write like any other, done once the host has run it.
     void editProfile(std::string_view username, const std::function<void(UserProfile&)>& edit);
 
 private:

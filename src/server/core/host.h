@@ -25,12 +25,17 @@ struct Mail {
     std::string body;
 };
 
-/// The core calls these on its one thread. None of them may call back into the core before returning.
-class Host {
+class Clock {
 public:
-    virtual ~Host() = default;
+    virtual ~Clock() = default;
 
     virtual Instant now() const = 0;
+};
+
+/// The core calls these on its one thread. None of them may call back into the core before returning, but
+/// for `runWrite`.
+class Host : public Clock {
+public:
     virtual SteadyTime steadyNow() const = 0;
 
     /// Asks for one call of `Core::wake` at `when` or soon after, in place of any earlier such request.
@@ -38,6 +43,11 @@ public:
 
     /// Runs `work` on any thread, and later `done` on the core's. Neither is run once the core is gone.
     virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+
+    /// Runs `work` on the one thread that writes to storage, after the work given before, and then `done` on
+    /// the core's thread, in the same order. Neither is run once the core is gone. A host without such a
+    /// thread may run both before returning.
+    virtual void runWrite(std::function<void()> work, std::function<void()> done) = 0;
 
     /// Bytes that nobody can guess.
     virtual std::string secretBytes(std::size_t count) = 0;

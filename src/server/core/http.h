@@ -1,7 +1,9 @@
 // An HTTP exchange as the server core sees it.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace kelvaro::server {
@@ -12,6 +14,9 @@ struct HttpRequest {
     std::string authorization; ///< The value of the "Authorization" header, or empty.
     std::string body;
     std::string peer; ///< The caller's network address, by which failed logins are throttled.
+
+    /// Set once the caller can no longer get the reply, when the transport can tell.
+    std::shared_ptr<const std::atomic<bool>> abandoned;
 };
 
 struct HttpResponse {

@@ -98,10 +98,20 @@ struct Server::Running final : Host {
 
     void runInBackground(std::function<void()> work, std::function<void()> done) override
     {
+        runOn(background, std::move(work), std::move(done));
+    }
+
+    void runWrite(std::function<void()> work, std::function<void()> done) override
+    {
+        runOn(writing, std::move(work), std::move(done));
+    }
+
+    void runOn(Worker& worker, std::function<void()> work, std::function<void()> done)
+    {
         // `done` holds a connection, which must not be let go of on the worker's thread.
         const std::uint64_t job = ++lastJob;
         completions.emplace(job, std::move(done));
-        background.add([this, job, work = std::move(work)] {
+        worker.add([this, job, work = std::move(work)] {
             work();
             transport.post([this, job] { completions.extract(job).mapped()(); });
         });
@@ -135,6 +145,8 @@ struct Server::Running final : Host {
     std::uint64_t lastJob = 0;
     std::unordered_map<std::uint64_t, std::function<void()>> completions;
     Worker background;
+    /// Alone on storage's writes, so that hashing a password holds none of them up.
+    Worker writing;
     Worker mailing;
     std::thread thread;
 };

@@ -146,6 +146,13 @@ void TestServer::runInBackground(std::function<void()> work, std::function<void(
     });
 }
 
+/// At once, as the core allows: a write that waited for virtual time would change what every journey sees.
+void TestServer::runWrite(std::function<void()> work, std::function<void()> done)
+{
+    work();
+    done();
+}
+
 std::string TestServer::secretBytes(std::size_t count)
 {
     std::string bytes(count, '\0');

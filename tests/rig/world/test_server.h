@@ -52,6 +52,7 @@ private:
     server::SteadyTime steadyNow() const override { return server::SteadyTime{timeline_.elapsed()}; }
     void wakeAt(server::SteadyTime when) override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
+    void runWrite(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const server::Mail& mail) override { mails.push_back(mail); }
     void send(server::SocketId socket, std::string text) override;

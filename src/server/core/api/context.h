@@ -9,7 +9,8 @@ namespace kelvaro::server {
 struct Context {
     const Settings& settings;
     Host& host;
-    Storage& storage;
+    Storage& storage; ///< For reading: every write goes through the writer.
+    StorageWriter& writer;
     QuestionSource& questions;
     Presence& presence;
     Duels& duels;

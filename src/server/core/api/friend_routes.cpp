@@ -56,17 +56,22 @@ Reply addFriend(Context& context, const Call& call)
     Storage& storage = context.storage;
     const auto named = accountsOf(call.body<AddFriendRequest>().friends, "friends",
                                   [&](const std::string& name) { return storage.accounts.idOfName(name); });
-    std::vector<UserId> added;
-    storage.database.transaction(
-        [&] { added = befriendAll(storage.friends, call.user, named, FriendSource::regular); });
-    for (const UserId other : added)
-        introduce(context.presence, call.user, other);
+    const auto added = std::make_shared<std::vector<UserId>>();
+    return Stored{.write =
+                      [added, user = call.user, named](Storage& storage) {
+                          *added = befriendAll(storage.friends, user, named, FriendSource::regular);
+                      },
+                  .finish =
+                      [&context, added, user = call.user, named] {
+                          for (const UserId other : *added)
+                              introduce(context.presence, user, other);
 
-    // Here alone the game reads the wins as its own player's.
-    FriendsReply reply = listFriends(context, call.user, named);
-    for (FriendRecord& record : reply.data)
-        record.nbWins = record.nbGames - record.nbWins - record.nbDraws;
-    return jsonResponse(reply);
+                          // Here alone the game reads the wins as its own player's.
+                          FriendsReply reply = listFriends(context, user, named);
+                          for (FriendRecord& record : reply.data)
+                              record.nbWins = record.nbGames - record.nbWins - record.nbDraws;
+                          return jsonResponse(reply);
+                      }};
 }
 
 Reply updateFriends(Context& context, const Call& call)
@@ -84,24 +89,32 @@ Reply updateFriends(Context& context, const Call& call)
     const auto toRemove = accountsOf(update.remove, "remove", lookUp);
     const auto toAdd = accountsOf(update.add, "add", lookUp);
 
-    std::vector<UserId> removed;
-    std::vector<UserId> added;
-    storage.database.transaction([&] {
-        for (const UserId other : toRemove) {
-            // A profile makes a game compare its social friends again, so telling of a social removal could
-            // set two games that disagree undoing each other for ever.
-            if (social)
-                storage.friends.partSocially(call.user, other);
-            else if (storage.friends.part(call.user, other))
-                removed.push_back(other);
-        }
-        added = befriendAll(storage.friends, call.user, toAdd, update.source);
-    });
-    for (const UserId other : removed)
-        context.presence.sendProfile(other);
-    for (const UserId other : added)
-        introduce(context.presence, call.user, other);
-    return jsonResponse(listFriends(context, call.user, added));
+    struct Changes {
+        std::vector<UserId> removed;
+        std::vector<UserId> added;
+    };
+    const auto changes = std::make_shared<Changes>();
+    return Stored{
+        .write =
+            [changes, social, user = call.user, toRemove, toAdd, source = update.source](Storage& storage) {
+                for (const UserId other : toRemove) {
+                    // A profile makes a game compare its social friends again, so telling of a social
+                    // removal could set two games that disagree undoing each other for ever.
+                    if (social)
+                        storage.friends.partSocially(user, other);
+                    else if (storage.friends.part(user, other))
+                        changes->removed.push_back(other);
+                }
+                changes->added = befriendAll(storage.friends, user, toAdd, source);
+            },
+        .finish =
+            [&context, changes, user = call.user] {
+                for (const UserId other : changes->removed)
+                    context.presence.sendProfile(other);
+                for (const UserId other : changes->added)
+                    introduce(context.presence, user, other);
+                return jsonResponse(listFriends(context, user, changes->added));
+            }};
 }
 
 Reply getFriendsStats(Context& context, const Call& call)

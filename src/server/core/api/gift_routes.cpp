@@ -42,50 +42,61 @@ Reply sendNotification(Context& context, const Call& call)
         throw Refusal::invalid("type");
     checkListSize(request.targetFbIds.size(), "targetFbIds");
     checkListSize(request.targetIds.size(), "targetIds");
-    storage.database.transaction([&] {
-        for (const UserId recipient : recipientsOf(storage, call.user, request))
-            storage.friends.giveLife(call.user, recipient, context.host.now());
-    });
-    return emptyResponse();
+    return Stored{.write =
+                      [user = call.user, recipients = recipientsOf(storage, call.user, request),
+                       now = context.host.now()](Storage& storage) {
+                          for (const UserId recipient : recipients)
+                              storage.friends.giveLife(user, recipient, now);
+                      },
+                  .finish = [] { return emptyResponse(); }};
 }
 
 // No profile follows: the game credits the lives itself, and would count them twice.
-Reply cleanNotifications(Context& context, const Call& call)
+Reply cleanNotifications(Context&, const Call& call)
 {
-    Storage& storage = context.storage;
     const auto gift = call.id.empty() ? std::nullopt : std::optional(call.numericId());
-    storage.database.transaction([&] {
-        const int lives = storage.friends.acceptLives(call.user, gift);
-        if (gift && lives == 0)
-            throw Refusal::notFound();
-        UserProfile profile = storage.accounts.profile(call.user);
-        if (profile.nbLives != unlimitedLives)
-            profile.nbLives = std::min(profile.nbLives + lives, profile.maxLives());
-        storage.accounts.save(profile);
-    });
-    return emptyResponse();
+    return Stored{.write =
+                      [user = call.user, gift](Storage& storage) {
+                          const int lives = storage.friends.acceptLives(user, gift);
+                          if (gift && lives == 0)
+                              throw Refusal::notFound();
+                          UserProfile profile = storage.accounts.profile(user);
+                          if (profile.nbLives != unlimitedLives)
+                              profile.nbLives = std::min(profile.nbLives + lives, profile.maxLives());
+                          storage.accounts.save(profile);
+                      },
+                  .finish = [] { return emptyResponse(); }};
 }
 
 Reply sendHelp(Context& context, const Call& call)
 {
-    Storage& storage = context.storage;
     const UserId helped = call.numericId();
-    if (!storage.friends.between(call.user, helped))
+    if (!context.storage.friends.between(call.user, helped))
         throw Refusal::notFound();
-    UserProfile profile = storage.accounts.profile(helped);
-    if (!profile.isDivisionLocked() || storage.friends.hasHelped(helped, call.user))
-        return emptyResponse();
 
-    profile.nbHelpNeeded = profile.nbHelpNeeded.value_or(1) - 1;
-    storage.database.transaction([&] {
-        storage.friends.addHelp(helped, call.user);
-        storage.accounts.save(profile);
-    });
-    // The game counts the event down from its stored profile, which must still be the old one.
-    context.presence.send(helped, events::userReceivedHelp);
-    if (profile.nbHelpNeeded == 0)
-        context.presence.sendProfile(helped);
-    return emptyResponse();
+    // How many helps are still needed, once this one has been stored.
+    const auto needed = std::make_shared<std::optional<int>>();
+    return Stored{.write =
+                      [needed, helped, helper = call.user](Storage& storage) {
+                          UserProfile profile = storage.accounts.profile(helped);
+                          if (!profile.isDivisionLocked() || storage.friends.hasHelped(helped, helper))
+                              return;
+                          profile.nbHelpNeeded = profile.nbHelpNeeded.value_or(1) - 1;
+                          storage.friends.addHelp(helped, helper);
+                          storage.accounts.save(profile);
+                          *needed = profile.nbHelpNeeded;
+                      },
+                  .finish =
+                      [&context, needed, helped] {
+                          if (!*needed)
+                              return emptyResponse();
+                          // The game counts the event down from its stored profile, which must still be the
+                          // old one.
+                          context.presence.send(helped, events::userReceivedHelp);
+                          if (**needed == 0)
+                              context.presence.sendProfile(helped);
+                          return emptyResponse();
+                      }};
 }
 
 } // namespace

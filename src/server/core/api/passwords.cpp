@@ -7,8 +7,7 @@
 
 namespace kelvaro::server {
 
-Deferred afterHashing(std::string password, HashCost cost,
-                      std::function<HttpResponse(const std::string& hash)> then)
+Deferred afterHashing(std::string password, HashCost cost, std::function<Reply(const std::string& hash)> then)
 {
     const auto hash = std::make_shared<std::string>();
     return {.work = [hash, cost, password = std::move(password)] { *hash = hashPassword(password, cost); },
@@ -20,7 +19,7 @@ Deferred afterHashing(std::string password, HashCost cost,
                 }};
 }
 
-Deferred afterChecking(std::string password, std::string hash, std::function<HttpResponse(bool matches)> then)
+Deferred afterChecking(std::string password, std::string hash, std::function<Reply(bool matches)> then)
 {
     const auto matches = std::make_shared<bool>(false);
     return {.work = [matches, hash = std::move(hash),

@@ -7,9 +7,8 @@
 namespace kelvaro::server {
 
 Deferred afterHashing(std::string password, HashCost cost,
-                      std::function<HttpResponse(const std::string& hash)> then);
+                      std::function<Reply(const std::string& hash)> then);
 
-Deferred afterChecking(std::string password, std::string hash,
-                       std::function<HttpResponse(bool matches)> then);
+Deferred afterChecking(std::string password, std::string hash, std::function<Reply(bool matches)> then);
 
 } // namespace kelvaro::server

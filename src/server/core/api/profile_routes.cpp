@@ -5,19 +5,19 @@
 namespace kelvaro::server {
 namespace {
 
-std::string chosenAvatar(Context& context, const UserProfile& profile, const std::string& avatarId)
+std::string chosenAvatar(Storage& storage, const UserProfile& profile, const std::string& avatarId)
 {
     if (avatarId != socialPictureAvatar)
         return validAvatar(avatarId, profile.premium ? AvatarElements::all : AvatarElements::free);
     if (!profile.facebookId)
         throw Refusal::invalid("avatarId", "not_linked");
-    return context.storage.social.pictureAddress(*profile.facebookId);
+    return storage.social.pictureAddress(*profile.facebookId);
 }
 
 /// The stored profile with the changes made, once all of them have passed.
-UserProfile updated(Context& context, UserId user, const ProfileUpdate& update)
+UserProfile updated(Storage& storage, UserId user, const ProfileUpdate& update)
 {
-    AccountStore& accounts = context.storage.accounts;
+    AccountStore& accounts = storage.accounts;
     UserProfile profile = accounts.profile(user);
     if (update.username) {
         profile.username = validUsername(*update.username);
@@ -38,26 +38,27 @@ UserProfile updated(Context& context, UserId user, const ProfileUpdate& update)
     if (update.country)
         profile.country = validCountry(*update.country);
     if (update.avatarId)
-        profile.avatar = chosenAvatar(context, profile, *update.avatarId);
+        profile.avatar = chosenAvatar(storage, profile, *update.avatarId);
     return profile;
 }
 
 Reply change(Context& context, UserId user, const ProfileUpdate& update)
 {
-    const auto commit = [&context, user, update](const std::optional<std::string>& passwordHash) {
-        Storage& storage = context.storage;
-        storage.database.transaction([&] {
-            storage.accounts.save(updated(context, user, update));
-            if (passwordHash)
-                storage.credentials.setPasswordHash(user, *passwordHash);
-            if (passwordHash || update.email)
-                storage.credentials.revokeOneTimePassword(user);
-        });
-        return jsonResponse(context.presence.wholeProfile(user));
+    const auto commit = [&context, user, update](const std::optional<std::string>& passwordHash) -> Reply {
+        return Stored{
+            .write =
+                [user, update, passwordHash](Storage& storage) {
+                    storage.accounts.save(updated(storage, user, update));
+                    if (passwordHash)
+                        storage.credentials.setPasswordHash(user, *passwordHash);
+                    if (passwordHash || update.email)
+                        storage.credentials.revokeOneTimePassword(user);
+                },
+            .finish = [&context, user] { return jsonResponse(context.presence.wholeProfile(user)); }};
     };
+    updated(context.storage, user, update); // refuses before anything slow
     if (!update.password)
         return commit(std::nullopt);
-    updated(context, user, update); // refuses before the slow part
     return afterHashing(validPassword(*update.password), context.settings.hashCost, commit);
 }
 
@@ -82,29 +83,37 @@ SocialId socialIdToLink(Storage& storage, const Call& call)
         storage.social.ownerOf(call.body<LinkFacebookRequest>().facebookToken);
     if (!person)
         throw Refusal::invalid("facebookToken");
-    if (storage.accounts.idOfSocial(person->id).value_or(call.user) != call.user)
-        throw Refusal(Status::forbidden, errorCodes::facebookAccountAlreadyUsed);
     return person->id;
+}
+
+/// Refuses a change that would leave an account that nobody can sign in to, or two on one social account.
+void requireLinkable(Storage& storage, const UserProfile& profile, const std::optional<SocialId>& socialId)
+{
+    if (socialId && storage.accounts.idOfSocial(*socialId).value_or(profile.id) != profile.id)
+        throw Refusal(Status::forbidden, errorCodes::facebookAccountAlreadyUsed);
+    if (!socialId && !profile.hasPassword)
+        throw Refusal(Status::forbidden, "password_required"); // its owner could never sign in again
 }
 
 Reply linkFacebook(Context& context, const Call& call)
 {
-    Storage& storage = context.storage;
-    UserProfile profile = storage.accounts.profile(call.user);
     std::optional<SocialId> socialId;
     if (call.request.body != unlinkFacebookBody)
-        socialId = socialIdToLink(storage, call);
-    else if (!profile.hasPassword)
-        throw Refusal(Status::forbidden, "password_required"); // its owner could never sign in again
+        socialId = socialIdToLink(context.storage, call);
+    requireLinkable(context.storage, context.storage.accounts.profile(call.user), socialId);
 
-    if (std::exchange(profile.facebookId, socialId) != socialId) {
-        storage.database.transaction([&] {
-            storage.accounts.save(profile);
-            for (const Friendship& friendship : storage.friends.friendsOf(call.user))
-                storage.friends.partSocially(call.user, friendship.id);
-        });
-    }
-    return jsonResponse(context.presence.wholeProfile(call.user));
+    return Stored{
+        .write =
+            [user = call.user, socialId](Storage& storage) {
+                UserProfile profile = storage.accounts.profile(user);
+                requireLinkable(storage, profile, socialId);
+                if (std::exchange(profile.facebookId, socialId) == socialId)
+                    return;
+                storage.accounts.save(profile);
+                for (const Friendship& friendship : storage.friends.friendsOf(user))
+                    storage.friends.partSocially(user, friendship.id);
+            },
+        .finish = [&context, user = call.user] { return jsonResponse(context.presence.wholeProfile(user)); }};
 }
 
 Reply changeDefaultStatus(Context& context, const Call& call)
@@ -112,28 +121,37 @@ Reply changeDefaultStatus(Context& context, const Call& call)
     const PresenceState state = call.body<StateRequest>().state;
     if (state != PresenceState::available && state != PresenceState::busy)
         throw Refusal::invalid("state");
-    UserProfile profile = context.storage.accounts.profile(call.user);
-    profile.state = state;
-    context.storage.accounts.save(profile);
-    context.presence.setChosenState(call.user, state);
-    return emptyResponse();
+    return Stored{.write =
+                      [user = call.user, state](Storage& storage) {
+                          UserProfile profile = storage.accounts.profile(user);
+                          profile.state = state;
+                          storage.accounts.save(profile);
+                      },
+                  .finish =
+                      [&context, user = call.user, state] {
+                          context.presence.setChosenState(user, state);
+                          return emptyResponse();
+                      }};
 }
 
 Reply resetAccount(Context& context, const Call& call)
 {
-    Storage& storage = context.storage;
-    UserProfile profile = storage.accounts.profile(call.user);
-    profile.statistics = {.lastGameAt = profile.statistics.lastGameAt,
-                          .bestDivision = profile.statistics.bestDivision};
-    profile.games.clear();
-    profile.nbHelpNeeded.reset();
-    profile.unblockedIn.reset();
-    storage.database.transaction([&] {
-        storage.accounts.save(profile);
-        storage.tallies.forgetCategoriesOf(call.user);
-    });
-    context.presence.sendProfile(call.user);
-    return emptyResponse();
+    return Stored{.write =
+                      [user = call.user](Storage& storage) {
+                          UserProfile profile = storage.accounts.profile(user);
+                          profile.statistics = {.lastGameAt = profile.statistics.lastGameAt,
+                                                .bestDivision = profile.statistics.bestDivision};
+                          profile.games.clear();
+                          profile.nbHelpNeeded.reset();
+                          profile.unblockedIn.reset();
+                          storage.accounts.save(profile);
+                          storage.tallies.forgetCategoriesOf(user);
+                      },
+                  .finish =
+                      [&context, user = call.user] {
+                          context.presence.sendProfile(user);
+                          return emptyResponse();
+                      }};
 }
 
 /// Checks the body of a request that leaves this server nothing to do.

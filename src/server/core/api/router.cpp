@@ -6,6 +6,8 @@ namespace kelvaro::server {
 namespace {
 
 constexpr int mostDeferred = 256;
+constexpr int mostWriting = 256;
+constexpr std::string_view tokenScheme = "Token ";
 constexpr std::string_view anySegment = "*";
 
 /// The segment that stood for "*", or the empty text on a path without one.
@@ -52,22 +54,35 @@ void Router::addSignedIn(Route route, Handler handler)
 {
     addOpen(std::move(route), [this, handler = std::move(handler)](Call call) {
         call.user = authenticate(call.request.authorization);
-        Reply reply = handler(call);
-        if (auto* slow = std::get_if<Deferred>(&reply)) {
-            // A session that has been displaced meanwhile must not take the account back.
-            slow->finish = [this, authorization = call.request.authorization,
-                            finish = std::move(slow->finish)] {
-                authenticate(authorization);
-                return finish();
-            };
-        }
-        return reply;
+        return guarded(handler(call), call.request.authorization, call.user);
     });
+}
+
+/// A session that has been displaced meanwhile must not take the account back.
+Reply Router::guarded(Reply reply, const std::string& authorization, UserId user)
+{
+    if (auto* slow = std::get_if<Deferred>(&reply)) {
+        slow->finish = [this, authorization, user, finish = std::move(slow->finish)] {
+            authenticate(authorization);
+            return guarded(finish(), authorization, user);
+        };
+    } else if (auto* stored = std::get_if<Stored>(&reply)) {
+        stored->write = [token = authorization.substr(tokenScheme.size()), user,
+                         write = std::move(stored->write)](Storage& storage) {
+            if (storage.credentials.ownerOf(token) != user)
+                throw Refusal(Status::unauthorised, "invalid_token");
+            write(storage);
+        };
+        stored->finish = [this, authorization, user, finish = std::move(stored->finish)] {
+            return guarded(finish(), authorization, user);
+        };
+    }
+    return reply;
 }
 
 void Router::handle(const HttpRequest& request, const Respond& respond)
 {
-    answer([&] { return dispatch(request); }, respond);
+    answer([&] { return dispatch(request); }, respond, request.abandoned);
 }
 
 Reply Router::dispatch(const HttpRequest& request)
@@ -85,30 +100,50 @@ Reply Router::dispatch(const HttpRequest& request)
 
 UserId Router::authenticate(std::string_view authorization)
 {
-    constexpr std::string_view scheme = "Token ";
-    const std::optional<UserId> user = authorization.starts_with(scheme)
-                                           ? credentials_.ownerOf(authorization.substr(scheme.size()))
+    const std::optional<UserId> user = authorization.starts_with(tokenScheme)
+                                           ? credentials_.ownerOf(authorization.substr(tokenScheme.size()))
                                            : std::nullopt;
     if (!user)
         throw Refusal(Status::unauthorised, "invalid_token");
     return *user;
 }
 
-void Router::answer(const std::function<Reply()>& produce, const Respond& respond)
+void Router::answer(const std::function<Reply()>& produce, const Respond& respond,
+                    const Abandonment& abandoned)
 {
     // Games expect the reply to a challenge before the events that it causes.
     sockets_.holdDuring([&] {
         Reply reply = attempt(produce);
-        auto* slow = std::get_if<Deferred>(&reply);
-        if (slow == nullptr)
-            return respond(std::get<HttpResponse>(std::move(reply)));
-        if (deferred_ >= mostDeferred)
-            return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
-        ++deferred_;
-        host_.runInBackground(std::move(slow->work), [this, finish = std::move(slow->finish), respond] {
-            --deferred_;
-            answer(finish, respond);
-        });
+        if (auto* slow = std::get_if<Deferred>(&reply)) {
+            if (deferred_ >= mostDeferred)
+                return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
+            ++deferred_;
+            return host_.runInBackground(std::move(slow->work),
+                                         [this, finish = std::move(slow->finish), respond, abandoned] {
+                                             --deferred_;
+                                             answer(finish, respond, abandoned);
+                                         });
+        }
+        if (auto* stored = std::get_if<Stored>(&reply)) {
+            if (writing_ >= mostWriting)
+                return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
+            ++writing_;
+            return writer_.write(
+                std::move(stored->write),
+                [this, finish = std::move(stored->finish), respond,
+                 abandoned](const std::exception_ptr& failure) {
+                    --writing_;
+                    answer(
+                        [&]() -> Reply {
+                            if (failure)
+                                std::rethrow_exception(failure);
+                            return finish();
+                        },
+                        respond, abandoned);
+                },
+                abandoned);
+        }
+        respond(std::get<HttpResponse>(std::move(reply)));
     });
 }
 
@@ -118,6 +153,8 @@ Reply Router::attempt(const std::function<Reply()>& produce)
         return produce();
     } catch (const Refusal& refusal) {
         return jsonResponse(refusal.error, refusal.status);
+    } catch (const Abandoned&) {
+        return jsonResponse(ApiError{"server_busy"}, Status::unavailable); // nobody is left to read it
     } catch (const std::exception& failure) {
         host_.log(failure.what());
         return jsonResponse(ApiError{"server_error"}, Status::serverError);

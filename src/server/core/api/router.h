@@ -5,7 +5,7 @@
 #include "rules/json.h"
 #include "server/core/channels/sockets.h"
 #include "server/core/http.h"
-#include "server/core/storage/credential_store.h"
+#include "server/core/storage/writer.h"
 #include "server/core/support/refusal.h"
 #include "server/core/support/target.h"
 
@@ -34,13 +34,22 @@ struct Call {
     std::int64_t numericId() const;
 };
 
+struct Deferred;
+struct Stored;
+using Reply = std::variant<HttpResponse, Deferred, Stored>;
+
 /// A reply that has to wait for slow work. `work` runs on another thread and touches only what it owns.
 struct Deferred {
     std::function<void()> work;
-    std::function<HttpResponse()> finish;
+    std::function<Reply()> finish;
 };
 
-using Reply = std::variant<HttpResponse, Deferred>;
+/// A reply that has to wait for a write, which is given up when the caller has gone before it begins. On a
+/// route that needs a token, `write` first checks that the token is still the account's, as part of it.
+struct Stored {
+    StorageWriter::Job write;
+    std::function<Reply()> finish;
+};
 using Handler = std::function<Reply(const Call&)>;
 
 template <class Record>
@@ -68,8 +77,8 @@ struct Route {
 
 class Router {
 public:
-    Router(CredentialStore& credentials, Sockets& sockets, Host& host)
-        : credentials_(credentials), sockets_(sockets), host_(host)
+    Router(CredentialStore& credentials, StorageWriter& writer, Sockets& sockets, Host& host)
+        : credentials_(credentials), writer_(writer), sockets_(sockets), host_(host)
     {
     }
 
@@ -85,15 +94,18 @@ private:
     };
 
     Reply dispatch(const HttpRequest& request);
+    Reply guarded(Reply reply, const std::string& authorization, UserId user);
     UserId authenticate(std::string_view authorization);
-    void answer(const std::function<Reply()>& produce, const Respond& respond);
+    void answer(const std::function<Reply()>& produce, const Respond& respond, const Abandonment& abandoned);
     Reply attempt(const std::function<Reply()>& produce);
 
     CredentialStore& credentials_;
+    StorageWriter& writer_;
     Sockets& sockets_;
     Host& host_;
     std::vector<Entry> entries_;
     int deferred_ = 0;
+    int writing_ = 0;
 };
 
 } // namespace kelvaro::server

@@ -4,6 +4,7 @@
 #include "server/core/api/login_guard.h"
 #include "server/core/api/passwords.h"
 #include "server/core/api/validation.h"
+#include "server/core/support/secrets.h"
 #include "server/core/support/throttle.h"
 
 #include <algorithm>
@@ -25,11 +26,19 @@ Refusal authenticationFailed()
     return {Status::unauthorised, errorCodes::authenticationFailed};
 }
 
-HttpResponse signIn(Context& context, UserId user)
+/// The games that held the account's earlier session are sent away once the new one is stored.
+HttpResponse displaceAndReply(Context& context, UserId user, const SessionReply& session)
 {
-    const SessionReply session{context.storage.credentials.openSession(user)};
     context.lobby.displace(user);
     return jsonResponse(session);
+}
+
+Reply signIn(Context& context, UserId user)
+{
+    const SessionReply session{makeToken(context.host)};
+    return Stored{.write = [user, token = session.token](
+                               Storage& storage) { storage.credentials.openSession(user, token); },
+                  .finish = [&context, user, session] { return displaceAndReply(context, user, session); }};
 }
 
 void requireUnused(AccountStore& accounts, const UserProfile& profile)
@@ -53,15 +62,16 @@ Reply signUp(Context& context, const Call& call)
     profile.country = validLocaleCountry(form.country);
     requireUnused(storage.accounts, profile);
 
-    return afterHashing(password, context.settings.hashCost, [&storage, profile](const std::string& hash) {
-        requireUnused(storage.accounts, profile); // someone may have been quicker
-        SessionReply session;
-        storage.database.transaction([&] {
-            const UserId user = storage.accounts.create(profile);
-            storage.credentials.setPasswordHash(user, hash);
-            session.token = storage.credentials.openSession(user);
-        });
-        return jsonResponse(session, Status::created);
+    return afterHashing(password, context.settings.hashCost, [&context, profile](const std::string& hash) {
+        const SessionReply session{makeToken(context.host)};
+        return Stored{.write =
+                          [profile, hash, token = session.token](Storage& storage) {
+                              requireUnused(storage.accounts, profile); // someone may have been quicker
+                              const UserId user = storage.accounts.create(profile);
+                              storage.credentials.setPasswordHash(user, hash);
+                              storage.credentials.openSession(user, token);
+                          },
+                      .finish = [session] { return jsonResponse(session, Status::created); }};
     });
 }
 
@@ -83,7 +93,7 @@ std::string usernameFor(AccountStore& accounts, const std::string& personName)
     return name;
 }
 
-HttpResponse socialLogin(Context& context, const std::string& token, const std::string& country)
+Reply socialLogin(Context& context, const std::string& token, const std::string& country)
 {
     Storage& storage = context.storage;
     const std::optional<SocialPerson> person = storage.social.ownerOf(token);
@@ -92,13 +102,23 @@ HttpResponse socialLogin(Context& context, const std::string& token, const std::
     if (const std::optional<UserId> user = storage.accounts.idOfSocial(person->id))
         return signIn(context, *user);
 
-    const UserProfile profile{.username = usernameFor(storage.accounts, person->name),
-                              .avatar = storage.social.pictureAddress(person->id),
+    const UserProfile profile{.avatar = storage.social.pictureAddress(person->id),
                               .country = validLocaleCountry(country),
                               .facebookId = person->id};
-    UserId user = 0;
-    storage.database.transaction([&] { user = storage.accounts.create(profile); });
-    return signIn(context, user);
+    const SessionReply session{makeToken(context.host)};
+    const auto user = std::make_shared<UserId>();
+    return Stored{.write =
+                      [profile, user, name = person->name, token = session.token](Storage& storage) {
+                          // The person may have been given an account meanwhile.
+                          *user = storage.accounts.idOfSocial(*profile.facebookId).value_or(0);
+                          if (*user == 0) {
+                              UserProfile named = profile;
+                              named.username = usernameFor(storage.accounts, name);
+                              *user = storage.accounts.create(named);
+                          }
+                          storage.credentials.openSession(*user, token);
+                      },
+                  .finish = [&context, user, session] { return displaceAndReply(context, *user, session); }};
 }
 
 Reply login(Context& context, LoginGuard& guard, const Call& call)
@@ -121,18 +141,26 @@ Reply login(Context& context, LoginGuard& guard, const Call& call)
         attempt->failed(context.host.steadyNow());
         return authenticationFailed();
     };
-    if (credentials.spendOneTimePassword(user, *form.password))
-        return succeed();
-    const std::optional<std::string> hash = credentials.passwordHash(user);
-    if (!hash)
-        throw fail();
-    return afterChecking(*form.password, *hash, [&credentials, user, hash, succeed, fail](bool matches) {
-        if (!matches)
+    const auto checkPassword = [&credentials, user, password = *form.password, succeed, fail]() -> Reply {
+        const std::optional<std::string> hash = credentials.passwordHash(user);
+        if (!hash)
             throw fail();
-        if (credentials.passwordHash(user) != hash)
-            throw authenticationFailed(); // changed meanwhile: right once, so no guess
-        return succeed();
-    });
+        return afterChecking(password, *hash, [&credentials, user, hash, succeed, fail](bool matches) {
+            if (!matches)
+                throw fail();
+            if (credentials.passwordHash(user) != hash)
+                throw authenticationFailed(); // changed meanwhile: right once, so no guess
+            return succeed();
+        });
+    };
+    if (!credentials.isOneTimePassword(user, *form.password))
+        return checkPassword();
+    const auto spent = std::make_shared<bool>(false);
+    return Stored{.write =
+                      [spent, user, password = *form.password](Storage& storage) {
+                          *spent = storage.credentials.spendOneTimePassword(user, password);
+                      },
+                  .finish = [spent, succeed, checkPassword] { return *spent ? succeed() : checkPassword(); }};
 }
 
 /// The forms let other words stand around an address; a mail program would take them for more recipients.
@@ -168,10 +196,16 @@ Reply remind(Context& context, ReminderGuard& guard, const Call& call)
         throw Refusal::notFound();
     guard.byAccount.count(account, now);
 
-    const std::string password =
-        context.storage.credentials.issueOneTimePassword(*user, oneTimePasswordLifetime);
-    context.host.sendMail(reminder(context.storage.accounts.profile(*user), password));
-    return emptyResponse();
+    const std::string password = makeOneTimePassword(context.host);
+    return Stored{.write =
+                      [user = *user, password](Storage& storage) {
+                          storage.credentials.issueOneTimePassword(user, password, oneTimePasswordLifetime);
+                      },
+                  .finish =
+                      [&context, user = *user, password] {
+                          context.host.sendMail(reminder(context.storage.accounts.profile(user), password));
+                          return emptyResponse();
+                      }};
 }
 
 } // namespace

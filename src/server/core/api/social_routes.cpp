@@ -2,6 +2,7 @@
 #include "server/core/api/context.h"
 #include "server/core/api/validation.h"
 #include "server/core/content/portrait.h"
+#include "server/core/support/secrets.h"
 
 namespace kelvaro::server {
 namespace {
@@ -54,10 +55,15 @@ Handler asPerson(Context& context, Operation operation)
 
 Reply logIn(Context& context, const Call& call)
 {
-    SocialStore& social = context.storage.social;
-    const std::string token = social.logIn(validLabel(call.body<Fields>()["name"], longestName, "name"));
-    const SocialPerson person = social.ownerOf(token).value();
-    return jsonResponse(Fields{{"access_token", token}, {"id", person.id}, {"name", person.name}});
+    const std::string name = validLabel(call.body<Fields>()["name"], longestName, "name");
+    const std::string token = makeToken(context.host);
+    return Stored{.write = [name, token](Storage& storage) { storage.social.logIn(name, token); },
+                  .finish =
+                      [&context, token] {
+                          const SocialPerson person = context.storage.social.ownerOf(token).value();
+                          return jsonResponse(
+                              Fields{{"access_token", token}, {"id", person.id}, {"name", person.name}});
+                      }};
 }
 
 enum class Friends { playing, invitable };

@@ -55,6 +55,8 @@ void Sockets::sendError(SocketId socket, ChannelCode code, std::string message)
 
 void Sockets::holdDuring(const std::function<void()>& action)
 {
+    if (held_)
+        return action(); // the outer hold keeps it all back
     held_.emplace();
     try {
         action();

@@ -28,9 +28,10 @@ std::vector<UserId> holdersOf(const Duel& duel)
 
 } // namespace
 
-Duels::Duels(Storage& storage, DuelMaker& maker, Presence& presence, Sockets& sockets, Timers& timers,
-             Host& host)
-    : storage_(storage), maker_(maker), presence_(presence), sockets_(sockets), timers_(timers), host_(host)
+Duels::Duels(Storage& storage, StorageWriter& writer, DuelMaker& maker, Presence& presence, Sockets& sockets,
+             Timers& timers, Host& host)
+    : storage_(storage), writer_(writer), maker_(maker), presence_(presence), sockets_(sockets),
+      timers_(timers), host_(host)
 {
 }
 
@@ -105,14 +106,14 @@ void Duels::answer(UserId user, const GameAnswer& answer)
         drawn.index = answer.index;
         duel->sheet.record(otherSide(side), drawn, timers_.now());
     }
+    // Relayed before anything is booked: the opponent is waiting for it.
+    relay(*duel, side, answer.own());
     if (duel->sheet.isComplete()) {
-        // Booked first: once a game has shown the result, no crash may take it back.
         book(*duel, std::nullopt);
         finish(*duel);
     } else {
         watch(*duel);
     }
-    relay(*duel, side, answer.own());
 }
 
 void Duels::pause(UserId user)
@@ -145,7 +146,7 @@ void Duels::leave(UserId user)
     if (holdersOf(*duel).empty())
         duels_.erase(duels_.find(duel->id));
     presence_.setActivity(user, Activity::idle);
-    presence_.sendProfile(user);
+    writer_.afterWrites([this, user] { presence_.sendProfile(user); });
 }
 
 void Duels::dressComputer(UserId user, const BotReport& dress)
@@ -211,19 +212,37 @@ void Duels::forfeit(Duel& duel, Side leaver)
     if (duel.sheet.isPastFirstRound(timers_.now()))
         book(duel, leaver);
     finish(duel);
-    Seat& stayer = duel.seats[otherSide(leaver)];
-    if (stayer.held)
-        stayer.owedPlayerLeft = !presence_.send(stayer.player.id, events::playerLeft);
+    if (const Seat& stayer = duel.seats[otherSide(leaver)]; stayer.held)
+        writer_.afterWrites([this, user = stayer.player.id, id = duel.id] { tellStayer(user, id); });
+}
+
+void Duels::tellStayer(UserId stayer, DuelId duel)
+{
+    if (Duel* held = find(stayer); held != nullptr && held->id == duel)
+        held->seats[held->sideOf(stayer)].owedPlayerLeft = !presence_.send(stayer, events::playerLeft);
 }
 
 /// A duel that cannot be booked is void, and the profiles that follow tell the games so.
 void Duels::book(const Duel& duel, std::optional<Side> leaver)
 {
-    try {
-        bookOutcome(storage_, duel, leaver, host_.now(), timers_.now());
-    } catch (const std::runtime_error& failure) {
-        host_.log("duel " + duel.id.text() + " was not booked: " + failure.what());
-    }
+    // What booking needs, copied for the writer's thread.
+    const auto booked = std::make_shared<const Duel>(Duel{.id = duel.id,
+                                                          .kind = duel.kind,
+                                                          .challenge = duel.challenge,
+                                                          .category = duel.category,
+                                                          .questions = duel.questions,
+                                                          .seats = duel.seats,
+                                                          .sheet = duel.sheet});
+    writer_.write([booked, leaver, endedAt = host_.now(), now = timers_.now()](
+                      Storage& storage) { bookOutcome(storage, *booked, leaver, endedAt, now); },
+                  [this, id = duel.id](const std::exception_ptr& failure) {
+                      try {
+                          if (failure)
+                              std::rethrow_exception(failure);
+                      } catch (const std::runtime_error& reason) {
+                          host_.log("duel " + id.text() + " was not booked: " + reason.what());
+                      }
+                  });
 }
 
 void Duels::finish(Duel& duel)

@@ -4,14 +4,16 @@
 
 #include "server/core/channels/presence.h"
 #include "server/core/play/duel_maker.h"
+#include "server/core/storage/writer.h"
 
 namespace kelvaro::server {
 
-/// A player holds at most one seat. Calls about a player who holds none do nothing.
+/// A player holds at most one seat. Calls about a player who holds none do nothing. What a player is told
+/// after a duel is booked waits for the booking to be committed.
 class Duels {
 public:
-    Duels(Storage& storage, DuelMaker& maker, Presence& presence, Sockets& sockets, Timers& timers,
-          Host& host);
+    Duels(Storage& storage, StorageWriter& writer, DuelMaker& maker, Presence& presence, Sockets& sockets,
+          Timers& timers, Host& host);
 
     /// Sends the players, who hold no seat, "game_created", or "game_creation_failed" when storage fails.
     void start(const Pairing& pairing);
@@ -43,10 +45,12 @@ private:
     void joiningTimeIsUp(Duel& duel);
     void forfeit(Duel& duel, Side leaver);
     void book(const Duel& duel, std::optional<Side> leaver);
+    void tellStayer(UserId stayer, DuelId duel);
     void finish(Duel& duel);
     void dissolve(Duel& duel);
 
     Storage& storage_;
+    StorageWriter& writer_;
     DuelMaker& maker_;
     Presence& presence_;
     Sockets& sockets_;

@@ -57,8 +57,9 @@ void applyLock(UserProfile& profile, int helpsNeeded, Duration wait)
 
 } // namespace
 
-AccountStore::AccountStore(Database& database, const Settings& settings, const Host& host)
-    : database_(database), settings_(settings), host_(host), standings_(database)
+AccountStore::AccountStore(Database& database, const Settings& settings, const Clock& clock,
+                           Standings& standings, const Standings* ranks)
+    : database_(database), settings_(settings), clock_(clock), standings_(standings), ranks_(ranks)
 {
 }
 
@@ -107,14 +108,15 @@ UserProfile AccountStore::profile(UserId id)
         .premium = row.number(10) != 0 || isGrantedPremium(row.text(0)),
         .nbLives = row.smallNumber(11),
     };
-    const Instant now = host_.now();
+    const Instant now = clock_.now();
     refillLives(profile, now - row.instant(12));
     applyLock(profile, row.smallNumber(13), row.instant(14) - now);
     profile.games = decodeColumn<std::vector<SeasonGameEntry>>(row, 15);
     for (SeasonGameEntry& game : profile.games)
         game.player2.avatar = avatarFromStored(game.player2.avatar);
     profile.statistics = decodeColumn<UserStatistics>(row, 16);
-    profile.statistics.rank = standings_.rankOf(profile.statistics.totalScore);
+    if (ranks_ != nullptr)
+        profile.statistics.rank = ranks_->rankOf(profile.statistics.totalScore);
     return profile;
 }
 
@@ -130,7 +132,7 @@ PlayerCard AccountStore::card(UserId id)
             .avatar = avatarFromStored(row.text(1)),
             .socialId = row.optionalText(2),
             .standing = {row.smallNumber(3), row.smallNumber(4)},
-            .locked = isLocked(premium, row.smallNumber(6), row.instant(7) - host_.now())};
+            .locked = isLocked(premium, row.smallNumber(6), row.instant(7) - clock_.now())};
 }
 
 UserId AccountStore::create(UserProfile profile)
@@ -148,7 +150,7 @@ void AccountStore::save(const UserProfile& profile)
 {
     const PlayerCard before = card(profile.id);
     const Standing standing{profile.statistics.totalScore, profile.statistics.division};
-    const Instant now = host_.now();
+    const Instant now = clock_.now();
     // A right that comes from the settings is not stored, or it would outlast them.
     const bool granted = isGrantedPremium(before.username);
     std::vector<SeasonGameEntry> games = profile.games;

@@ -24,7 +24,10 @@ struct PlayerCard {
 /// reading, so no timer has to keep them up. Names and e-mail addresses are compared without regard to case.
 class AccountStore {
 public:
-    AccountStore(Database& database, const Settings& settings, const Host& host);
+    /// `standings` changes only once a save is committed. Without `ranks`, profiles carry no rank: the
+    /// writer's store reads none, since the standings belong to the core's thread.
+    AccountStore(Database& database, const Settings& settings, const Clock& clock, Standings& standings,
+                 const Standings* ranks);
 
     bool exists(UserId id);
     std::optional<UserId> idOfName(std::string_view username);
@@ -53,8 +56,9 @@ private:
 
     Database& database_;
     const Settings& settings_;
-    const Host& host_;
-    Standings standings_;
+    const Clock& clock_;
+    Standings& standings_;
+    const Standings* ranks_;
 };
 
 } // namespace kelvaro::server

@@ -35,8 +35,13 @@ Checkpointer::~Checkpointer()
 
 Database::Checkpoint Checkpointer::logGrewTo(int pages)
 {
-    if (pages >= longestLog)
-        return Database::Checkpoint::now;
+    pages_ = pages;
+    return pages >= longestLog ? Database::Checkpoint::now : Database::Checkpoint::later;
+}
+
+void Checkpointer::written()
+{
+    const int pages = pages_;
     if (pages < pagesAtLastStart_)
         pagesAtLastStart_ = 0;
     if (!running_ && pages >= pagesAtLastStart_ + pagesPerCheckpoint) {
@@ -44,7 +49,6 @@ Database::Checkpoint Checkpointer::logGrewTo(int pages)
         pagesAtLastStart_ = pages;
         host_.runInBackground([file = file_] { checkpoint(file); }, [this] { running_ = false; });
     }
-    return Database::Checkpoint::later;
 }
 
 } // namespace kelvaro::server

@@ -4,11 +4,9 @@
 
 namespace kelvaro::server {
 
-std::string CredentialStore::openSession(UserId user)
+void CredentialStore::openSession(UserId user, std::string_view token)
 {
-    std::string token = makeToken(host_);
     database_.execute("REPLACE INTO sessions VALUES (?, ?)", user, fingerprint(token));
-    return token;
 }
 
 std::optional<UserId> CredentialStore::ownerOf(std::string_view token)
@@ -27,19 +25,25 @@ void CredentialStore::setPasswordHash(UserId user, std::string_view hash)
     database_.execute("UPDATE accounts SET password_hash = ? WHERE id = ?", hash, user);
 }
 
-std::string CredentialStore::issueOneTimePassword(UserId user, Duration lifetime)
+void CredentialStore::issueOneTimePassword(UserId user, std::string_view password, Duration lifetime)
 {
-    std::string password = makeOneTimePassword(host_);
     database_.execute("REPLACE INTO one_time_passwords VALUES (?, ?, ?)", user, fingerprint(password),
-                      host_.now() + lifetime);
-    return password;
+                      clock_.now() + lifetime);
+}
+
+bool CredentialStore::isOneTimePassword(UserId user, std::string_view password)
+{
+    return database_
+        .number("SELECT 1 FROM one_time_passwords WHERE account = ? AND hash = ? AND expires_at > ?", user,
+                fingerprint(password), clock_.now())
+        .has_value();
 }
 
 bool CredentialStore::spendOneTimePassword(UserId user, std::string_view password)
 {
     return database_.execute(
                "DELETE FROM one_time_passwords WHERE account = ? AND hash = ? AND expires_at > ?", user,
-               fingerprint(password), host_.now()) > 0;
+               fingerprint(password), clock_.now()) > 0;
 }
 
 void CredentialStore::revokeOneTimePassword(UserId user)

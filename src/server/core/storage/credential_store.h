@@ -8,17 +8,20 @@ namespace kelvaro::server {
 
 class CredentialStore {
 public:
-    CredentialStore(Database& database, Host& host) : database_(database), host_(host) {}
+    CredentialStore(Database& database, const Clock& clock) : database_(database), clock_(clock) {}
 
-    /// Gives a new token. An account has one session, so its earlier token dies.
-    std::string openSession(UserId user);
+    /// Opens a session with a new token. An account has one session, so its earlier token dies.
+    void openSession(UserId user, std::string_view token);
     std::optional<UserId> ownerOf(std::string_view token);
 
     std::optional<std::string> passwordHash(UserId user);
     void setPasswordHash(UserId user, std::string_view hash);
 
     /// Replaces any earlier one, and leaves the real password alone.
-    std::string issueOneTimePassword(UserId user, Duration lifetime);
+    void issueOneTimePassword(UserId user, std::string_view password, Duration lifetime);
+
+    /// Whether `password` is the account's one-time password, as yet unused.
+    bool isOneTimePassword(UserId user, std::string_view password);
 
     /// Whether `password` is the account's one-time password, which is then used up.
     bool spendOneTimePassword(UserId user, std::string_view password);
@@ -26,7 +29,7 @@ public:
 
 private:
     Database& database_;
-    Host& host_;
+    const Clock& clock_;
 };
 
 } // namespace kelvaro::server

@@ -180,6 +180,14 @@ std::int64_t Database::lastInsertedId() const
 
 void Database::transaction(const std::function<void()>& changes)
 {
+    if (inTransaction())
+        return changes();
+    for (const auto& action : commit(changes))
+        action();
+}
+
+std::vector<std::function<void()>> Database::commit(const std::function<void()>& changes)
+{
     execute("BEGIN IMMEDIATE");
     try {
         changes();
@@ -190,8 +198,7 @@ void Database::transaction(const std::function<void()>& changes)
             execute("ROLLBACK");
         throw;
     }
-    for (const auto& action : std::exchange(afterCommit_, {}))
-        action();
+    return std::exchange(afterCommit_, {});
 }
 
 void Database::afterCommit(std::function<void()> action)

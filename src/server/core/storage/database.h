@@ -114,8 +114,13 @@ public:
 
     std::int64_t lastInsertedId() const;
 
-    /// Keeps all that `changes` writes, or nothing when it throws. Transactions do not nest.
+    /// Keeps all that `changes` writes, or nothing when it throws. Within another transaction, it is part of
+    /// that one.
     void transaction(const std::function<void()>& changes);
+
+    /// As `transaction`, but hands back what `afterCommit` was given rather than running it, so that the
+    /// caller can run it on another thread.
+    std::vector<std::function<void()>> commit(const std::function<void()>& changes);
 
     /// Runs `action` once what has been written so far is committed, and never if it is rolled back.
     void afterCommit(std::function<void()> action);

@@ -13,9 +13,8 @@ constexpr int tokensPerPerson = 20;
 
 } // namespace
 
-std::string SocialStore::logIn(std::string_view name)
+void SocialStore::logIn(std::string_view name, std::string_view token)
 {
-    std::string token = makeToken(host_);
     database_.transaction([&] {
         database_.execute("INSERT OR IGNORE INTO social_people"
                           " SELECT CAST(? + coalesce(max(rowid), 0) AS TEXT), ? FROM social_people",
@@ -27,7 +26,6 @@ std::string SocialStore::logIn(std::string_view name)
                           " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
                           name, tokensPerPerson);
     });
-    return token;
 }
 
 std::optional<SocialPerson> SocialStore::ownerOf(std::string_view token)

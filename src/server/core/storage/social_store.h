@@ -14,13 +14,10 @@ struct SocialPerson {
 
 class SocialStore {
 public:
-    SocialStore(Database& database, const Settings& settings, Host& host)
-        : database_(database), settings_(settings), host_(host)
-    {
-    }
+    SocialStore(Database& database, const Settings& settings) : database_(database), settings_(settings) {}
 
-    /// Gives a token for the person of that name, who is made when new.
-    std::string logIn(std::string_view name);
+    /// Gives the person of that name, who is made when new, a new token.
+    void logIn(std::string_view name, std::string_view token);
 
     /// These two find nobody while the stand-in is off.
     std::optional<SocialPerson> ownerOf(std::string_view token);
@@ -36,7 +33,6 @@ private:
 
     Database& database_;
     const Settings& settings_;
-    Host& host_;
 };
 
 } // namespace kelvaro::server

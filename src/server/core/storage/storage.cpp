@@ -2,8 +2,12 @@
 
 #include "server/core/storage/migrations.h"
 
+#include <stdexcept>
+
 namespace kelvaro::server {
 namespace {
+
+constexpr std::int64_t idsPerBlock = 1000;
 
 Database& migrated(Database& database)
 {
@@ -13,16 +17,39 @@ Database& migrated(Database& database)
 
 } // namespace
 
-Storage::Storage(const Settings& settings, Host& host)
-    : database(settings.databaseFile), checkpointer(database, settings.databaseFile, host),
-      accounts(migrated(database), settings, host), credentials(database, host), friends(database),
-      tallies(database), social(database, settings, host)
+Storage::Storage(const Settings& settings, const Clock& clock)
+    : database(settings.databaseFile), ownStandings(std::make_unique<Standings>(migrated(database))),
+      accounts(database, settings, clock, *ownStandings, ownStandings.get()), credentials(database, clock),
+      friends(database), tallies(database), social(database, settings)
+{
+    const std::int64_t last = reserveIds();
+    nextId_ = last - idsPerBlock + 1;
+    lastReserved_ = last;
+}
+
+Storage::Storage(const Settings& settings, const Clock& clock, Standings& standings)
+    : database(settings.databaseFile), accounts(database, settings, clock, standings, nullptr),
+      credentials(database, clock), friends(database), tallies(database), social(database, settings)
 {
 }
 
 std::int64_t Storage::nextId()
 {
-    return database.numbers("UPDATE last_id SET value = value + 1 RETURNING value").at(0);
+    if (nextId_ > lastReserved_)
+        throw std::runtime_error("no id is free until the database has stored more as taken");
+    if (lastReserved_ - nextId_ < idsPerBlock / 2 && wantsIds)
+        wantsIds();
+    return nextId_++;
+}
+
+void Storage::reservedIdsUpTo(std::int64_t last)
+{
+    lastReserved_ = last;
+}
+
+std::int64_t Storage::reserveIds()
+{
+    return database.numbers("UPDATE last_id SET value = value + ? RETURNING value", idsPerBlock).at(0);
 }
 
 } // namespace kelvaro::server
