@@ -10,8 +10,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <sys/socket.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <list>
 #include <optional>
 #include <system_error>
@@ -215,6 +218,8 @@ private:
 
         // Every reply has its body, which a client that asked for none would take for the next reply.
         keepAlive_ = request.keep_alive() && request.method() != http::verb::head;
+        abandoned_ = std::make_shared<std::atomic<bool>>(false);
+        watchForHangUp();
         error_code ignored;
         board_.handlers.request(
             {.method = std::string(request.method_string()),
@@ -222,7 +227,8 @@ private:
              .authorization = std::string(request[http::field::authorization]),
              .body = std::move(request.body()),
              .peer = board_.forwarding.callerOf(socket_.remote_endpoint(ignored).address(),
-                                                forwardedFor(request))},
+                                                forwardedFor(request)),
+             .abandoned = abandoned_},
             [self = shared_from_this()](HttpResponse reply) { self->write(std::move(reply)); });
     }
 
@@ -233,6 +239,20 @@ private:
         for (auto line = first; line != end; ++line)
             list += (list.empty() ? "" : ",") + std::string(line->value());
         return list;
+    }
+
+    /// A caller that hangs up before its reply has given up on it, and what it asked for need not be done.
+    void watchForHangUp()
+    {
+        socket_.async_wait(
+            Socket::wait_read, [self = shared_from_this(), abandoned = abandoned_](error_code failure) {
+                if (failure)
+                    return;
+                char byte = 0;
+                const ssize_t peeked = recv(self->socket_.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+                if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                    *abandoned = true;
+            });
     }
 
     void refuse(error_code failure)
@@ -285,8 +305,11 @@ private:
     {
         deadline_.expires_after(delay);
         deadline_.async_wait([session = weak_from_this()](error_code failure) {
-            if (const auto self = session.lock(); self && !failure)
+            if (const auto self = session.lock(); self && !failure) {
+                if (self->abandoned_)
+                    *self->abandoned_ = true;
                 self->socket_.close(failure);
+            }
         });
     }
 
@@ -297,6 +320,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     bool keepAlive_ = false;
+    std::shared_ptr<std::atomic<bool>> abandoned_;
 };
 
 } // namespace
