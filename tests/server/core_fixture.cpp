@@ -104,6 +104,8 @@ std::shared_ptr<Response> CoreTest::start(const HttpRequest& request)
     auto response = std::make_shared<Response>(Response{{.status = 0}});
     core().handleRequest(request, [response](HttpResponse reply) {
         EXPECT_EQ(response->status, 0) << "a second reply";
+        if (reply.sharedBody)
+            reply.body = *reply.sharedBody;
         *response = {std::move(reply)};
     });
     return response;

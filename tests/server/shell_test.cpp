@@ -9,6 +9,7 @@
 #include "server/shell/mail.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,17 @@ ServerOptions optionsFor(const ScratchFolder& folder, std::uint16_t port = 0)
             .dataFolder = folder.path(),
             .assetsFolder = assetsFolder(),
             .hashCost = HashCost::Minimum};
+}
+
+/// What the process holds in memory, in bytes.
+std::size_t residentBytes(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stoul(line.substr(6)) * 1024;
+    }
+    throw std::runtime_error("no VmRSS");
 }
 
 struct Duellist {
@@ -141,6 +153,29 @@ TEST(RealServer, WhatWasAcknowledgedBeforeAKillIsStillThereAfterIt)
     EXPECT_EQ(city, "Paris");
     Rows row = stored.query("SELECT city FROM accounts WHERE username = 'player_0_b'");
     EXPECT_TRUE(row.next() && row.text(0) == city);
+}
+
+TEST(RealServer, ClientsThatNeverReadAHostedFileShareOneCopyOfIt)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path());
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/kelvaro/photos/576.jpg").status, 200);
+    const std::size_t before = residentBytes(server.pid());
+
+    constexpr int clients = 400;
+    std::deque<TcpClient> deaf;
+    for (int client = 0; client < clients; ++client) {
+        TcpClient& socket = deaf.emplace_back(server.port());
+        const int small = 4096;
+        setsockopt(socket.descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        socket.write(std::string("GET ") +
+                     (client % 2 == 0 ? "/kelvaro/speed-tests/500ko.jpg" : "/kelvaro/photos/576.jpg") +
+                     " HTTP/1.1\r\n\r\n");
+    }
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+    EXPECT_LT(residentBytes(server.pid()) - before, clients * 50'000U)
+        << "a copy of 500 KB or 210 KB for each";
+    EXPECT_EQ(deaf.back().readResponse().body.size(), 216'106U);
 }
 
 TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)

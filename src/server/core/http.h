@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kelvaro::server {
 
@@ -23,6 +24,10 @@ struct HttpResponse {
     int status = 200;
     std::string contentType; ///< Empty when the body is.
     std::string body;
+    /// In place of `body`, for bytes that many replies send at once: they are then held only once.
+    std::shared_ptr<const std::string> sharedBody;
+
+    std::string_view bytes() const { return sharedBody ? std::string_view(*sharedBody) : body; }
 };
 
 using Respond = std::function<void(HttpResponse)>;

@@ -197,6 +197,8 @@ public:
     void read()
     {
         response_ = {};
+        sharedResponse_ = {};
+        sharedBody_.reset();
         parser_.emplace();
         parser_->header_limit(maxHeaderBytes);
         parser_->body_limit(maxBodyBytes);
@@ -271,15 +273,26 @@ private:
 
     void write(HttpResponse reply)
     {
-        response_.result(reply.status);
-        response_.keep_alive(keepAlive_);
+        if (!reply.sharedBody) {
+            response_.body() = std::move(reply.body);
+            return write(response_, reply);
+        }
+        sharedBody_ = std::move(reply.sharedBody);
+        sharedResponse_.body() = {sharedBody_->data(), sharedBody_->size()};
+        write(sharedResponse_, reply);
+    }
+
+    template <class Body>
+    void write(http::response<Body>& response, const HttpResponse& reply)
+    {
+        response.result(reply.status);
+        response.keep_alive(keepAlive_);
         if (!reply.contentType.empty())
-            response_.set(http::field::content_type, reply.contentType);
-        response_.body() = std::move(reply.body);
-        if (response_.result() != http::status::no_content)
-            response_.prepare_payload();
+            response.set(http::field::content_type, reply.contentType);
+        if (response.result() != http::status::no_content)
+            response.prepare_payload();
         closeAfter(exchangeTime);
-        http::async_write(socket_, response_, [self = shared_from_this()](error_code failure, std::size_t) {
+        http::async_write(socket_, response, [self = shared_from_this()](error_code failure, std::size_t) {
             if (failure)
                 return;
             if (self->keepAlive_)
@@ -319,6 +332,9 @@ private:
     boost::beast::flat_buffer buffer_{maxUnparsedBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    /// For a body that other replies share, which it keeps alive until it has been sent.
+    http::response<http::span_body<const char>> sharedResponse_;
+    std::shared_ptr<const std::string> sharedBody_;
     bool keepAlive_ = false;
     std::shared_ptr<std::atomic<bool>> abandoned_;
 };

@@ -103,7 +103,7 @@ void TestServer::handle(const HttpRequest& request, Respond respond)
                           authorization == request.headers.end() ? "" : authorization->second, request.body,
                           "rig"},
                          [respond = std::move(respond)](server::HttpResponse reply) {
-                             respond({reply.status, std::move(reply.body)});
+                             respond({reply.status, std::string(reply.bytes())});
                          });
 }
 
