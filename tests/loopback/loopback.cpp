@@ -147,6 +147,11 @@ WebSocketClient::WebSocketClient(std::uint16_t port, const std::string& channel,
 
 void WebSocketClient::send(std::string_view payload, Opcode opcode)
 {
+    tcp_.write(frame(payload, opcode));
+}
+
+std::string WebSocketClient::frame(std::string_view payload, Opcode opcode)
+{
     constexpr unsigned top = 0x80;
     constexpr unsigned twoByteLength = 126;
     const std::size_t size = payload.size();
@@ -157,7 +162,7 @@ void WebSocketClient::send(std::string_view payload, Opcode opcode)
         frame +=
             {static_cast<char>(top | twoByteLength), static_cast<char>(size >> 8U), static_cast<char>(size)};
     frame.append(4, '\0'); // a mask that changes nothing
-    tcp_.write(frame.append(payload));
+    return frame.append(payload);
 }
 
 WebSocketClient::Message WebSocketClient::receive()

@@ -60,6 +60,8 @@ public:
     WebSocketClient(std::uint16_t port, const std::string& channel, const std::string& token = "");
 
     void send(std::string_view payload, Opcode opcode = Opcode::text);
+    /// A frame as a client sends it.
+    static std::string frame(std::string_view payload, Opcode opcode = Opcode::text);
 
     /// Answers a ping before giving it.
     Message receive();

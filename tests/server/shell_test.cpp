@@ -252,6 +252,31 @@ TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
     EXPECT_EQ(remind(direct, "203.0.113.6", "ada_lovelace@example.org"), 429);
 }
 
+TEST(Shell, AMessageInTheSameWriteAsTheUpgradeIsRead)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    TcpClient client(server.port());
+    client.write("GET " + channelsTarget() +
+                 " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n" +
+                 WebSocketClient::frame(R"({"event":"pusher:ping","data":{}})"));
+    ASSERT_EQ(client.readResponse().status, 101);
+    std::vector<std::string> events;
+    while (events.size() < 2) {
+        const std::string head = client.read(2);
+        std::size_t size = static_cast<unsigned char>(head[1]);
+        if (size == 126) {
+            const std::string longer = client.read(2);
+            size = static_cast<unsigned char>(longer[0]) * 256U + static_cast<unsigned char>(longer[1]);
+        }
+        const std::string payload = client.read(size);
+        if (head[0] == '\x81')
+            events.push_back(decodeFrame(payload).value().event);
+    }
+    EXPECT_THAT(events, ::testing::ElementsAre("pusher:connection_established", "pusher:pong"));
+}
+
 TEST(Shell, ABadFrameDuringTheClosingHandshakeStillTakesThePlayerOffline)
 {
     const ScratchFolder folder;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <list>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -78,10 +79,16 @@ public:
         stream_.auto_fragment(false);
     }
 
-    void accept(const Request& upgrade)
+    /// `early` is what came after the upgrade request in the same read: the start of the first frames.
+    void accept(const Request& upgrade, asio::const_buffer early)
     {
+        // Only the overload that reads the request itself passes on the bytes that follow it.
+        std::ostringstream handshake;
+        handshake << upgrade;
+        handshake.write(static_cast<const char*>(early.data()), static_cast<std::streamsize>(early.size()));
         stream_.async_accept(
-            upgrade, [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
+            asio::buffer(handshake.view()),
+            [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
                 if (failure)
                     return;
                 self->board_.sockets.emplace(self->id_, self);
@@ -216,7 +223,8 @@ private:
     void serve(Request request)
     {
         if (websocket::is_upgrade(request) && request.target().starts_with("/app/"))
-            return std::make_shared<WebSocketSession>(std::move(socket_), board_)->accept(request);
+            return std::make_shared<WebSocketSession>(std::move(socket_), board_)
+                ->accept(request, buffer_.data());
 
         // Every reply has its body, which a client that asked for none would take for the next reply.
         keepAlive_ = request.keep_alive() && request.method() != http::verb::head;
