@@ -27,6 +27,9 @@ public:
 
     /// Throws `std::runtime_error` when `json` is not a bank, or too thin a one.
     explicit QuestionBank(std::string_view json);
+    // The index by id points into the entries, so a bank stays where it was made.
+    QuestionBank(const QuestionBank&) = delete;
+    QuestionBank& operator=(const QuestionBank&) = delete;
 
     /// The version of the name lists that the questions need.
     double version() const { return version_; }
