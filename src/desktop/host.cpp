@@ -29,7 +29,8 @@ DeviceInfo describeDevice(const Options& options, const DataFolder& data)
                 options.language.empty() ? locale.uiLanguages().value(0).toStdString() : options.language,
             .country = QLocale::territoryToCode(locale.territory()).toStdString(),
             .deviceId = data.deviceId(),
-            .timeZone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString()};
+            .timeZone = QDateTime::currentDateTime().timeZoneAbbreviation().toStdString(),
+            .hasOnScreenKeyboard = false};
 }
 
 } // namespace

@@ -201,6 +201,17 @@ TEST_F(SignIn, AFormRisesForTheKeyboardAndItsFieldsGiveWayToAlerts)
     EXPECT_EQ(floatingFields(), 0);
     player.tap("OK").wait(1s);
     EXPECT_EQ(floatingFields(), 2);
+
+    // A desktop's keyboard covers nothing, so the form stays under the pointer.
+    Player& desktop = world.newDevice();
+    desktop.phone.device.info.hasOnScreenKeyboard = false;
+    desktop.phone.files.write({Folder::Documents, "nsuserdefault"}, R"({"tutorial":true})");
+    desktop.launch().tap("ALREADY_SIGNED").wait(1s);
+    const double still = desktop.find("images/logo.png").stageBounds().centre().y;
+    desktop.type("USERNAME", "Cam").wait(1s);
+    EXPECT_NEAR(desktop.find("images/logo.png").stageBounds().centre().y, still, 0.01);
+    EXPECT_NEAR(desktop.find("USERNAME").stageBounds().centre().y,
+                player.find("USERNAME").stageBounds().centre().y, 0.01);
 }
 
 TEST_F(SignIn, TheBackKeyRetracesTheStepsAndAFormThatWasLeftIsEmpty)

@@ -32,6 +32,8 @@ struct DeviceInfo {
     std::string deviceId;
     /// The abbreviation of the time zone, such as "CET".
     std::string timeZone = "UTC";
+    /// Typing brings up a keyboard that covers the lower part of the screen.
+    bool hasOnScreenKeyboard = true;
 };
 
 struct Device {

@@ -30,7 +30,9 @@ TextField& FormScreen::addField(Group& card, std::string_view frame, InputOption
                                                                     .fontSize = game.deviceClass.TF_FONT_SIZE,
                                                                     .color = palette::ink});
     field.onInput = [this](InputPhase phase) {
-        if (phase == InputPhase::Began && !isTransiting())
+        // Only a keyboard on the screen would cover the field. Moving it under the pointer of a desktop
+        // would make the next click land on another field.
+        if (phase == InputPhase::Began && !isTransiting() && game.device.info.hasOnScreenKeyboard)
             raise();
         else if (phase == InputPhase::Submitted)
             lower();
