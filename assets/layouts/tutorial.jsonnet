@@ -54,9 +54,15 @@ function(d)
         // the card. With no count of duels under the bar, the captures' title follows it closely, so that the
         // capture shows above the button.
         shift: { x: 0, y: shift },
-        local questions = results.grp_progressbar.y + shift + (if short then 68 else s(72)),
+        local compact = !d.tablet && d.h < 540,
+        local questions = results.grp_progressbar.y + shift + (if compact then 62 else s(72)),
         questions: results.separator2 { y: questions },
-        capture: { x: cx, y: questions + (if short then 14 else s(16)) + self.h / 2, w: s(214), h: s(170) },
+        // The capture takes the room left above the button, up to its size on the results screen, so that it
+        // always shows whole.
+        local captureTop = questions + (if compact then 12 else s(16)),
+        local buttonTop = results.grp_button.y - results.bt_next.newH / 2 - d.t(6),
+        local captureH = std.min(s(170), buttonTop - captureTop),
+        capture: { x: cx, y: captureTop + captureH / 2, w: captureH * 214 / 170, h: captureH },
         popup: { x: cx, y: s(popupY) },
         bg: card(page + s(8), s(176)),
         scroll: { x: 0, y: s(-86), w: page, h: s(152) },

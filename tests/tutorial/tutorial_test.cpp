@@ -1,3 +1,4 @@
+#include "features/duel/board/question_card.h"
 #include "features/duel/progress_bar2.h"
 #include "features/tutorial/carousel.h"
 #include "rig/world/sight.h"
@@ -62,6 +63,19 @@ TEST(Tutorial, TheVeryFirstLaunchLeadsThroughItToAnAccount)
     player.tap("CONNECTION_CLASSIC").type("USERNAME", "Camille").type("PASSWORD", "compass");
     player.tap("SIGN_UP").expectScreen(screens::home2);
     player.restart().expectScreen(screens::home2);
+}
+
+TEST(Tutorial, TheEndScreensCaptureShowsWholeAboveTheButtonOnEveryDevice)
+{
+    for (const DevicePreset& device : devicePresets()) {
+        SCOPED_TRACE(device.name);
+        World world{{.device = {.device = std::string(device.name)}}};
+        Player& player = winTheDuel(world.newDevice().launch());
+        const Rect capture = viewOf<duel::QuestionCard>(player).stageBounds();
+        const Rect button = player.find("NEXT").parent()->stageBounds();
+        EXPECT_LE(capture.bottom, button.top);
+        EXPECT_GE(capture.top, player.find("SEPARATOR_SCREENSHOTS").stageBounds().bottom);
+    }
 }
 
 TEST(Tutorial, TapsAnywhereLeadOnOneStepAtATimeAndTheBackKeyNowhere)
