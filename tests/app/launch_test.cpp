@@ -52,6 +52,32 @@ TEST_F(Launching, AReturningPlayerWaitsForTheProfileAndNothingElseLetsThemIn)
     EXPECT_TRUE(player.game().screens.isCurrent(screens::ma_account));
 }
 
+TEST_F(Launching, TheLoadingPictureIsTheHomeScreensOneBesideTheTabletMenu)
+{
+    struct Case {
+        const char* device;
+        const char* player;
+        Rect area;
+    };
+    for (const Case& c :
+         {Case{"iphone", "Camille", {0, 0, 320, 480}}, Case{"ipad", "Linnea", {198, 0, 838, 1024}}}) {
+        SCOPED_TRACE(c.device);
+        Player& player = world.returning(c.player, {.device = DeviceOptions{.device = c.device}});
+        player.phone.network.filterIncoming = [](std::string& text) {
+            return text.find("USER_INFO") == std::string::npos;
+        };
+        // Under the busy overlay, which hides it from a player's sight.
+        const auto& backdrop = launch(player).wait(2s).game().layers.backdrop.children();
+        ASSERT_EQ(backdrop.size(), 1U);
+        const auto* picture = dynamic_cast<const Image*>(backdrop.front());
+        ASSERT_TRUE(picture && picture->file().name == "images/choose_mode/bg_home3modes.png");
+        const Rect shown = picture->stageBounds();
+        EXPECT_NEAR(shown.left, c.area.left, 0.01);
+        EXPECT_NEAR(shown.right, c.area.right, 0.01);
+        EXPECT_NEAR(shown.bottom, c.area.bottom, 0.01);
+    }
+}
+
 TEST_F(Launching, ALinkedPlayerGetsHomeOnceTheSocialLoginHasEndedHoweverItEnds)
 {
     Player& player = world.returning("Camille", {.social = true});
