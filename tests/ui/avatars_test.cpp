@@ -174,5 +174,13 @@ TEST_F(Avatars, ARoundAvatarEndsOnTheLatestOneAskedForWhateverTheScreen)
     EXPECT_EQ(avatar.file(), File(Folder::Temporary, code + ".jpg"));
 }
 
+TEST_F(Avatars, ARoundAvatarShowsTheDefaultOneUntilItsDrawingIsReady)
+{
+    auto& avatar = screen().add<RoundAvatar>(game.avatars, Box{100, 100, 80, 80}, code);
+    EXPECT_EQ(avatar.file(), File("images/avatar_default.png"));
+    run(2s);
+    EXPECT_EQ(avatar.file(), File(Folder::Temporary, code + ".jpg"));
+}
+
 } // namespace
 } // namespace kelvaro

@@ -45,6 +45,9 @@ void RoundAvatar::show(const std::string& avatar)
 {
     loading_.cancel();
     spinner_.remove();
+    // A drawing comes without a placeholder, and may take seconds on a big screen.
+    if (picture_.file().name.empty())
+        picture_.setFile(AvatarPicture{}.file);
     loader_.GET_AVATAR(loading_, avatar, options_.keep,
                        [this](const AvatarPicture& picture) { present(picture); });
 }

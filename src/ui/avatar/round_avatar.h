@@ -30,7 +30,8 @@ public:
     RoundAvatar(Stage& stage, AvatarLoader& loader, const Box& box, const std::optional<std::string>& avatar,
                 RoundAvatarOptions options = {});
 
-    /// Loads another avatar. The old picture stays until there is a new one, and a load under way is dropped.
+    /// Loads another avatar. The old picture, or else the default avatar, stays until there is a new one, and
+    /// a load under way is dropped.
     void show(const std::string& avatar);
     /// Shows a picture that needs no loading.
     void showPicture(const File& file);
