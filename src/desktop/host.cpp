@@ -51,6 +51,7 @@ Host::Host(const Options& options, const std::string& assets, const DataFolder& 
 {
     // A phone clears this folder from time to time, and a desktop would let it grow for ever.
     files_.remove({Folder::Temporary, ""});
+    social_.setTexts([this](std::string_view key) { return game().texts.string(key); });
     if (localServer)
         keepRunning(*localServer);
     listenToWindow();

@@ -188,8 +188,10 @@ TEST_F(StandIn, AsksForANameOnceAndThenServesTheGraphAndDialogs)
     EXPECT_EQ(answered().text, login.text);
     nextRun.request("me", "GET", {{"fields", "id,name"}}, done);
     EXPECT_THAT(answered().text, HasSubstr("Ada"));
+    // In the game's language, once it has the game's texts.
+    nextRun.setTexts([](std::string_view key) { return "de:" + std::string(key); });
     nextRun.showDialog("feed", {{"link", "http://story.example"}}, done);
-    press("Share");
+    press("de:SOCIAL_STAND_IN_SHARE");
     EXPECT_THAT(answered().text, StartsWith("fbconnect://success?post_id="));
 
     nextRun.logout(done);

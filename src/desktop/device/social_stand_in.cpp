@@ -14,7 +14,6 @@ namespace {
 using Answer = SocialPlugin::Answer;
 using Outcome = Answer::Outcome;
 
-constexpr const char* title = "Social network stand-in";
 constexpr Millis patience = 10s;
 constexpr int unauthorized = 401;
 constexpr int longestName = 40;
@@ -51,6 +50,11 @@ SocialStandIn::SocialStandIn(std::string url, Network& network, Files& files, St
 {
 }
 
+QString SocialStandIn::text(std::string_view key, const char* english) const
+{
+    return texts_ ? QString::fromStdString(texts_(key)) : QString(english);
+}
+
 std::string SocialStandIn::token() const
 {
     return files_.read(sessionFile()).value_or("");
@@ -75,13 +79,16 @@ void SocialStandIn::login(const std::string&, const std::vector<std::string>&, D
 
 void SocialStandIn::askName(const Done& done)
 {
-    auto* dialog = new Dialog(window_, title,
-                              "This is not a real social network. Choose any name: everyone who logs in on "
-                              "this server becomes your friend.");
-    QLineEdit* field = dialog->addField("Your name");
+    auto* dialog =
+        new Dialog(window_, text("SOCIAL_STAND_IN_TITLE", "Social network stand-in"),
+                   text("SOCIAL_STAND_IN_LOGIN", "This is not a real social network. Choose any name: "
+                                                 "everyone who logs in on this server becomes your "
+                                                 "friend."));
+    QLineEdit* field = dialog->addField(text("SOCIAL_STAND_IN_NAME", "Your name"));
     const auto name = [field] { return field->text().trimmed().toStdString(); };
-    dialog->addCancelButton("Cancel", [this, done] { cancel(done); });
-    QPushButton* logIn = dialog->addButton("Log in", [this, name, done] { logInAs(name(), done); });
+    dialog->addCancelButton(text("CANCEL", "Cancel"), [this, done] { cancel(done); });
+    QPushButton* logIn =
+        dialog->addButton(text("LOGIN", "Log in"), [this, name, done] { logInAs(name(), done); });
     logIn->setEnabled(false);
     QObject::connect(field, &QLineEdit::textChanged, logIn,
                      [logIn, name] { logIn->setEnabled(!name().empty() && name().size() <= longestName); });
@@ -115,16 +122,20 @@ void SocialStandIn::request(const std::string& path, const std::string& method, 
 void SocialStandIn::showDialog(const std::string& kind, const Parameters& parameters, Done done)
 {
     const bool isStory = kind == "feed";
-    auto* dialog = new Dialog(window_, title,
-                              isStory ? "Share this story? It goes no further than the game's server."
-                                      : "Send this request? It goes no further than the game's server.");
+    auto* dialog =
+        new Dialog(window_, text("SOCIAL_STAND_IN_TITLE", "Social network stand-in"),
+                   isStory ? text("SOCIAL_STAND_IN_STORY",
+                                  "Share this story? It goes no further than the game's server.")
+                           : text("SOCIAL_STAND_IN_REQUEST",
+                                  "Send this request? It goes no further than the game's server."));
     if (const auto shown = parameters.find(isStory ? "link" : "message"); shown != parameters.end())
         dialog->addQuotation(QString::fromStdString(shown->second));
-    dialog->addCancelButton("Cancel", [this, done] { cancel(done); });
-    dialog->addButton(isStory ? "Share" : "Send", [this, kind, parameters, done] {
-        send("POST", "/dialog/" + escaped(kind), parameters,
-             [done](const HttpReply& reply) { done(memberOf(reply, "response")); });
-    });
+    dialog->addCancelButton(text("CANCEL", "Cancel"), [this, done] { cancel(done); });
+    dialog->addButton(isStory ? text("SOCIAL_STAND_IN_SHARE", "Share") : text("SEND", "Send"),
+                      [this, kind, parameters, done] {
+                          send("POST", "/dialog/" + escaped(kind), parameters,
+                               [done](const HttpReply& reply) { done(memberOf(reply, "response")); });
+                      });
     dialog->open();
 }
 

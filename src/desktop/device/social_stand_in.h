@@ -6,6 +6,8 @@
 #include "engine/device/network.h"
 #include "engine/device/plugins.h"
 
+class QString;
+
 namespace kelvaro::desktop {
 
 class StageWindow;
@@ -21,7 +23,12 @@ public:
                  Done done) override;
     void showDialog(const std::string& kind, const Parameters& parameters, Done done) override;
 
+    /// The dialogs speak the game's language once they have its texts, and English until then.
+    using Texts = std::function<std::string(std::string_view key)>;
+    void setTexts(Texts texts) { texts_ = std::move(texts); }
+
 private:
+    QString text(std::string_view key, const char* english) const;
     void askName(const Done& done);
     void logInAs(const std::string& name, const Done& done);
     void send(const std::string& method, const std::string& path, const Parameters& parameters,
@@ -34,6 +41,7 @@ private:
     Files& files_;
     StageWindow& window_;
     Post post_;
+    Texts texts_;
 };
 
 } // namespace kelvaro::desktop
