@@ -98,6 +98,61 @@ TEST_F(Channels, FriendsAloneFollowEachChangeOfState)
     EXPECT_THAT(stranger.presence->take(), IsEmpty());
 }
 
+// Taken from the server before its reads were joined: a new socket's profile must not change by a byte.
+TEST_F(Channels, ANewSocketGetsTheProfileWithEveryFriendAsBefore)
+{
+    Player& ada = online("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    Player& cleo = online("cleopatra");
+    Player& dan = signUp("daniel_boone");
+    for (Player* other : {&ben, &cleo, &dan})
+        befriend(ada, *other);
+    for (Player* winner : {&ada, &ben}) {
+        startFriendDuel(ada, ben);
+        play(*winner, winner == &ada ? ben : ada);
+        leaveChannel(ada);
+        leaveChannel(ben);
+    }
+    startRandomDuel(cleo, ada);
+    play(cleo, ada, 0, 2);
+    play(ada, cleo, 3);
+    leaveChannel(ada);
+    leaveChannel(cleo);
+
+    link(ada, "Ada");
+    const SocialId cleoId = link(cleo, "Cleo");
+    request(ada, "PUT", "/friends", encode(UpdateFriendsRequest{FriendSource::facebook, {}, {cleoId}}));
+    for (Player* locked : {&cleo, &dan})
+        edit(*locked, [](UserProfile& profile) {
+            profile.nbHelpNeeded = 2;
+            profile.unblockedIn = 30min;
+        });
+    EXPECT_EQ(request(ada, "PUT", "/friends/help/" + std::to_string(dan.id)).status, 204);
+    request(ben, "PUT", "/users/me/state", R"({"state":"busy"})");
+
+    hangUp(*ada.presence);
+    connect(ada);
+    EXPECT_EQ(
+        ada.presence->lastData(events::userInfo.name),
+        R"({"avatar":"1;1,1;11,4;3,1;1,2;1,4;1,1;1,9;1,1;1,1;1,1;7,1;1,11","city":"","country":"FR",)"
+        R"("email":"ada_lovelace@example.org","facebookId":"100000001","friends":[{"avatar":"1;1,1;11,4;3,)"
+        R"(1;1,2;1,4;1,1;1,9;1,1;1,1;1,1;7,1;1,11","id":2,"isBlocked":false,"nbDraws":0,"nbGames":2,)"
+        R"("nbWins":1,"state":"busy","statistics":{"division":10},"username":"ben_franklin"},{"avatar":"1;1,)"
+        R"(1;11,4;3,1;1,2;1,4;1,1;1,9;1,1;1,1;1,1;7,1;1,11","facebookId":"100000002","id":3,)"
+        R"("isBlocked":true,"nbDraws":0,"nbGames":0,"nbWins":0,"state":"available",)"
+        R"("statistics":{"division":10},"username":"cleopatra"},{"avatar":"1;1,1;11,4;3,1;1,2;1,4;1,1;1,9;1,)"
+        R"(1;1,1;1,1;7,1;1,11","id":4,"isBlocked":false,"nbDraws":0,"nbGames":0,"nbWins":0,)"
+        R"("state":"offline","statistics":{"division":10},"username":"daniel_boone"}],"games":[{"id":5,)"
+        R"("player1":{"score":80},"player2":{"avatar":"1;1,1;11,4;3,1;1,2;1,4;1,1;1,9;1,1;1,1;1,1;7,1;1,11",)"
+        R"("country":"FR","id":3,"score":60,"username":"cleopatra"}}],"gender":0,"id":1,"nbHelpNeeded":0,)"
+        R"("nbLives":3,"nextLifeIn":0,"nextLifeRate":1800000,"password":true,"premium":false,)"
+        R"("state":"available","statistics":{"bestDivision":10,"currentStreak":1,"division":10,)"
+        R"("highScore":80,"lastGameAt":1893456109000,"longestLosingStreak":0,"longestWinningStreak":1,)"
+        R"("nbDraws":0,"nbDrawsForSeason":0,"nbGames":1,"nbGamesForSeason":1,"nbPointsForSeason":3,)"
+        R"("nbWins":1,"nbWinsForSeason":1,"playTime":36,"rank":1,"season":0,"totalScore":80},)"
+        R"("unblockedIn":0,"username":"ada_lovelace"})");
+}
+
 TEST_F(Channels, MalformedFramesEarnAnErrorAndLeaveTheDuelAlone)
 {
     Player& ada = online("ada_lovelace");
