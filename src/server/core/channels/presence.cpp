@@ -24,7 +24,10 @@ void Presence::attach(UserId user, SocketId socket, GameVersion version)
     sockets_.send(socket, events::userInfo, profile);
     if (version == GameVersion::outdated)
         sockets_.send(socket, events::invalidClientVersion);
-    settle(user);
+    std::vector<UserId> friends;
+    for (const FriendRecord& friendRecord : profile.friends)
+        friends.push_back(friendRecord.id);
+    settle(user, friends);
 }
 
 void Presence::detach(UserId user, SocketId socket)
@@ -88,26 +91,38 @@ void Presence::sendProfile(UserId user)
 
 UserProfile Presence::wholeProfile(UserId user)
 {
-    UserProfile profile = storage_.accounts.profile(user);
-    for (const Friendship& friendship : storage_.friends.friendsOf(user))
-        profile.friends.push_back(friendRecord(user, friendship));
+    UserProfile profile;
+    storage_.database.reading([&] {
+        profile = storage_.accounts.profile(user);
+        for (const FriendCard& card : storage_.accounts.friendCardsOf(user))
+            profile.friends.push_back(friendRecord(card));
+    });
     return profile;
 }
 
 FriendRecord Presence::friendRecord(UserId user, Friendship friendship)
 {
-    const PlayerCard card = storage_.accounts.card(friendship.id);
+    FriendCard card{.card = storage_.accounts.card(friendship.id), .social = friendship.social};
     const HeadToHead duels = storage_.tallies.headToHead(friendship.id, user);
-    return {.id = card.id,
-            .username = card.username,
-            .avatar = card.avatar,
-            .facebookId = friendship.social ? card.socialId : std::nullopt,
-            .state = stateOf(card.id),
-            .isBlocked = card.locked && !storage_.friends.hasHelped(card.id, user),
-            .statistics = {card.standing.division},
-            .nbGames = duels.nbGames,
-            .nbWins = duels.nbWins,
-            .nbDraws = duels.nbDraws};
+    card.games = duels.nbGames;
+    card.wins = duels.nbWins;
+    card.draws = duels.nbDraws;
+    card.helped = card.card.locked && storage_.friends.hasHelped(friendship.id, user);
+    return friendRecord(card);
+}
+
+FriendRecord Presence::friendRecord(const FriendCard& card) const
+{
+    return {.id = card.card.id,
+            .username = card.card.username,
+            .avatar = card.card.avatar,
+            .facebookId = card.social ? card.card.socialId : std::nullopt,
+            .state = stateOf(card.card.id),
+            .isBlocked = card.card.locked && !card.helped,
+            .statistics = {card.card.standing.division},
+            .nbGames = card.games,
+            .nbWins = card.wins,
+            .nbDraws = card.draws};
 }
 
 bool Presence::sendEncoded(UserId user, std::string_view event, const std::string& data)
@@ -127,8 +142,13 @@ void Presence::watchLock(Player& player, const UserProfile& profile)
             timers_.after(*profile.unblockedIn, [this, user = profile.id] { sendProfile(user); });
 }
 
-/// Announces a new state, and forgets a player of whom there is nothing left to know.
 void Presence::settle(UserId user)
+{
+    settle(user, std::nullopt);
+}
+
+/// Announces a new state, and forgets a player of whom there is nothing left to know.
+void Presence::settle(UserId user, std::optional<std::vector<UserId>> friends)
 {
     const PresenceState state = stateOf(user);
     Player& player = players_.at(user);
@@ -137,9 +157,14 @@ void Presence::settle(UserId user)
         players_.erase(user);
     if (!changed)
         return;
+    if (!friends) {
+        friends.emplace();
+        for (const Friendship& friendship : storage_.friends.friendsOf(user))
+            friends->push_back(friendship.id);
+    }
     const std::string change = encode(FriendStateChange{user, state});
-    for (const Friendship& friendship : storage_.friends.friendsOf(user))
-        sendEncoded(friendship.id, events::clientStateChanged.name, change);
+    for (const UserId friendId : *friends)
+        sendEncoded(friendId, events::clientStateChanged.name, change);
 }
 
 } // namespace kelvaro::server

@@ -49,6 +49,7 @@ public:
 
     /// Its wins are the friend's.
     FriendRecord friendRecord(UserId user, Friendship friendship);
+    FriendRecord friendRecord(const FriendCard& card) const;
 
 private:
     struct Player {
@@ -63,6 +64,8 @@ private:
     bool sendEncoded(UserId user, std::string_view event, const std::string& data);
     void watchLock(Player& player, const UserProfile& profile);
     void settle(UserId user);
+    /// Tells `friends`, when they are known already.
+    void settle(UserId user, std::optional<std::vector<UserId>> friends);
 
     Storage& storage_;
     Sockets& sockets_;

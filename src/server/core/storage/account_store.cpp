@@ -126,13 +126,40 @@ PlayerCard AccountStore::card(UserId id)
                                " helps_needed, locked_until FROM accounts WHERE id = ?",
                                id);
     requireRow(row, id);
-    const bool premium = row.number(5) != 0 || isGrantedPremium(row.text(0));
+    return cardFrom(row, id, 0);
+}
+
+std::vector<FriendCard> AccountStore::friendCardsOf(UserId user)
+{
+    std::vector<FriendCard> friends;
+    Rows rows = database_.query(
+        "SELECT f.friend, f.social, coalesce(h.games, 0), coalesce(h.wins, 0), coalesce(h.draws, 0),"
+        " EXISTS (SELECT 1 FROM helps WHERE account = f.friend AND helper = f.account),"
+        " a.username, a.avatar, a.social_id, a.total_score, a.division, a.premium, a.helps_needed,"
+        " a.locked_until FROM friendships AS f JOIN accounts AS a ON a.id = f.friend"
+        " LEFT JOIN head_to_head AS h ON h.account = f.friend AND h.opponent = f.account"
+        " WHERE f.account = ? ORDER BY f.friend",
+        user);
+    while (rows.next())
+        friends.push_back({.card = cardFrom(rows, rows.number(0), 6),
+                           .social = rows.number(1) != 0,
+                           .games = rows.smallNumber(2),
+                           .wins = rows.smallNumber(3),
+                           .draws = rows.smallNumber(4),
+                           .helped = rows.number(5) != 0});
+    return friends;
+}
+
+PlayerCard AccountStore::cardFrom(const Rows& row, UserId id, int first) const
+{
+    const auto column = [first](int offset) { return first + offset; };
+    const bool premium = row.number(column(5)) != 0 || isGrantedPremium(row.text(column(0)));
     return {.id = id,
-            .username = row.text(0),
-            .avatar = avatarFromStored(row.text(1)),
-            .socialId = row.optionalText(2),
-            .standing = {row.smallNumber(3), row.smallNumber(4)},
-            .locked = isLocked(premium, row.smallNumber(6), row.instant(7) - clock_.now())};
+            .username = row.text(column(0)),
+            .avatar = avatarFromStored(row.text(column(1))),
+            .socialId = row.optionalText(column(2)),
+            .standing = {row.smallNumber(column(3)), row.smallNumber(column(4))},
+            .locked = isLocked(premium, row.smallNumber(column(6)), row.instant(column(7)) - clock_.now())};
 }
 
 UserId AccountStore::create(UserProfile profile)

@@ -20,6 +20,16 @@ struct PlayerCard {
     bool locked = false;
 };
 
+/// A friend as a player's profile shows them.
+struct FriendCard {
+    PlayerCard card;
+    bool social = false; ///< Friends on the social network.
+    int games = 0;       ///< These three are the friend's, in duels with the player.
+    int wins = 0;
+    int draws = 0;
+    bool helped = false; ///< The player has helped the friend out of a lock.
+};
+
 /// Lives, the division lock, the rank and a premium right granted by the settings are worked out at each
 /// reading, so no timer has to keep them up. Names and e-mail addresses are compared without regard to case.
 class AccountStore {
@@ -38,6 +48,9 @@ public:
     UserProfile profile(UserId id);
     PlayerCard card(UserId id);
 
+    /// In the order of their ids, read at once.
+    std::vector<FriendCard> friendCardsOf(UserId user);
+
     /// Opens an account with full lives.
     UserId create(UserProfile profile);
 
@@ -51,6 +64,8 @@ public:
     const Standings& standings() const { return standings_; }
 
 private:
+    /// From the eight columns that `card` reads, the first of them at `first`.
+    PlayerCard cardFrom(const Rows& row, UserId id, int first) const;
     std::string avatarFromStored(const std::string& stored) const;
     std::string storedAvatar(const std::string& avatar) const;
 

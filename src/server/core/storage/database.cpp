@@ -201,6 +201,21 @@ std::vector<std::function<void()>> Database::commit(const std::function<void()>&
     return std::exchange(afterCommit_, {});
 }
 
+void Database::reading(const std::function<void()>& reads)
+{
+    if (inTransaction())
+        return reads();
+    execute("BEGIN");
+    try {
+        reads();
+    } catch (...) {
+        if (inTransaction())
+            execute("ROLLBACK");
+        throw;
+    }
+    execute("COMMIT");
+}
+
 void Database::afterCommit(std::function<void()> action)
 {
     if (inTransaction())

@@ -122,6 +122,10 @@ public:
     /// caller can run it on another thread.
     std::vector<std::function<void()>> commit(const std::function<void()>& changes);
 
+    /// Runs `reads`, which write nothing, on one snapshot of the database, or within the transaction already
+    /// open. A lone statement is a transaction of its own, and each costs locks and checks of the files.
+    void reading(const std::function<void()>& reads);
+
     /// Runs `action` once what has been written so far is committed, and never if it is rolled back.
     void afterCommit(std::function<void()> action);
 
