@@ -1,4 +1,5 @@
-// Loads the real server over loopback: thousands of duels played to their end while passwords are hashed.
+// Loads the real server over loopback: thousands of duels played to their end while passwords are hashed, and
+// thousands of players coming online at once.
 #include "loopback/folders.h"
 #include "loopback/loopback.h"
 #include "rules/requests.h"
@@ -6,6 +7,7 @@
 #include "support/figures.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <deque>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 namespace kelvaro::server {
@@ -26,6 +29,8 @@ constexpr int accounts = 100'000;
 constexpr int players = 8'000;
 constexpr int ladderFriends = 200;
 constexpr int ladderRequests = 300;
+constexpr int presenceSockets = 16'000;
+constexpr int openingLanes = 16;
 
 /// No game gets through a round any quicker.
 constexpr std::chrono::microseconds roundTime = 6s;
@@ -160,6 +165,52 @@ double peakMegabytes(pid_t process)
     return NAN;
 }
 
+double cpuSeconds(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name may hold spaces, so the fields are counted from the parenthesis that closes it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; fields >> field && number <= 15; ++number)
+        ticks += number >= 14 ? std::stod(field) : 0;
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Opening {
+    double seconds = 0;
+    double cpuSecondsEach = 0;
+};
+
+/// Opens a presence socket for each token, so many lanes at a time, each until the profile or the refusal
+/// has come; all of them stay open until the last has.
+Opening openPresence(const std::string& folder, const std::vector<std::string>& tokens, bool refused)
+{
+    const ServerProcess server(folder);
+    std::vector<std::deque<WebSocketClient>> open(openingLanes);
+    const double cpuBefore = cpuSeconds(server.pid());
+    const auto start = Clock::now();
+    std::vector<std::future<void>> lanes;
+    for (std::size_t lane = 0; lane < open.size(); ++lane) {
+        lanes.push_back(std::async(std::launch::async, [&, lane] {
+            for (std::size_t at = lane; at < tokens.size(); at += open.size()) {
+                WebSocketClient& socket =
+                    open[lane].emplace_back(server.port(), presenceName(tokens[at]), tokens[at]);
+                if (refused)
+                    socket.await(events::clientDisconnected);
+                else
+                    socket.await(events::userInfo);
+            }
+        }));
+    }
+    for (std::future<void>& lane : lanes)
+        lane.get();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return {seconds, (cpuSeconds(server.pid()) - cpuBefore) / static_cast<double>(tokens.size())};
+}
+
 double openFiles(pid_t process)
 {
     using std::filesystem::directory_iterator;
@@ -167,18 +218,41 @@ double openFiles(pid_t process)
         std::distance(directory_iterator("/proc/" + std::to_string(process) + "/fd"), {}));
 }
 
+/// Against players whose tokens are refused: the sockets, frames and signatures without the accounts.
+void measurePresence(const std::string& folder, std::vector<std::string> tokens, bench::Figures& figures)
+{
+    tokens.resize(presenceSockets);
+    std::vector<std::string> refused;
+    for (std::size_t number = 0; number < tokens.size(); ++number)
+        refused.push_back("refused_" + std::to_string(number));
+    const Opening control = openPresence(folder, refused, true);
+    const Opening players = openPresence(folder, tokens, false);
+
+    constexpr double microseconds = 1e6;
+    figures.atMost("open and subscribe 16,000 presence sockets, x refused", players.seconds / control.seconds,
+                   1.5, "x");
+    bench::Figures::beside("with their accounts", players.seconds, "s");
+    bench::Figures::beside("with refused tokens", control.seconds, "s");
+    figures.atMost("server CPU per presence subscription, x refused",
+                   players.cpuSecondsEach / control.cpuSecondsEach, 1.5, "x");
+    bench::Figures::beside("with its account", players.cpuSecondsEach * microseconds, "us");
+    bench::Figures::beside("with a refused token", control.cpuSecondsEach * microseconds, "us");
+}
+
 int measure()
 {
     allowManySockets();
     const ScratchFolder folder;
-    const std::vector<std::string> tokens = populate(folder.path(), {accounts, players, ladderFriends});
+    const std::vector<std::string> tokens =
+        populate(folder.path(), {accounts, std::max(players, presenceSockets), ladderFriends});
+    bench::Figures figures;
+    measurePresence(folder.path(), tokens, figures);
     const ServerProcess server(folder.path());
 
-    bench::Figures figures;
     figures.atMost("ladder of 100,000 accounts, 99th percentile",
                    bench::percentile(timeLadder(server.port(), tokens[0]), 99), 10, "ms");
 
-    std::deque<Duellist> duellists = startDuels(server.port(), tokens);
+    std::deque<Duellist> duellists = startDuels(server.port(), {tokens.begin(), tokens.begin() + players});
     const RelayTimes times = playDuels(server.port(), duellists);
     figures.atLeast("sockets still open after 4,000 duels", openFiles(server.pid()), 2 * players, "sockets");
     figures.atMost("server's peak memory", peakMegabytes(server.pid()), 128, "MB");
