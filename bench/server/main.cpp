@@ -230,11 +230,11 @@ void measurePresence(const std::string& folder, std::vector<std::string> tokens,
 
     constexpr double microseconds = 1e6;
     figures.atMost("open and subscribe 16,000 presence sockets, x refused", players.seconds / control.seconds,
-                   1.5, "x");
+                   1.2, "x");
     bench::Figures::beside("with their accounts", players.seconds, "s");
     bench::Figures::beside("with refused tokens", control.seconds, "s");
     figures.atMost("server CPU per presence subscription, x refused",
-                   players.cpuSecondsEach / control.cpuSecondsEach, 1.5, "x");
+                   players.cpuSecondsEach / control.cpuSecondsEach, 1.2, "x");
     bench::Figures::beside("with its account", players.cpuSecondsEach * microseconds, "us");
     bench::Figures::beside("with a refused token", control.cpuSecondsEach * microseconds, "us");
 }
