@@ -45,7 +45,9 @@ function(d)
         bar_yellow: rounded(16, 34, 6) { y: 0, maxWidth: fill },
         lb_pnts: { x: -fill / 2 + t(18), y_nb: t(-4), y_pts: t(10), font_nb: t(18), font_pts: t(9) },
         bar: { x: 0, y: t(4), w: t(2), h: t(52) },
-        marker_label: { x: t(9), y: 0, w: t(33), font: t(10) },
+        // Written up the bar, so its width is the bar's height: it stays inside the fill even when the tutorial
+        // enlarges its marker by a fifth.
+        marker_label: { x: t(9), y: 0, w: t(28), font: t(10) },
         marker: rounded(34, 18, 7) { x: 0, y: t(36), margin: t(10), text: { x: 0, y: t(36), font: t(10) } },
         trophy: {
           x: fill / 2 - t(3),

@@ -43,5 +43,23 @@ TEST_F(SeasonBar, TheEndsOfTheLadderLackAMarkerAndTheTopHasTheTrophy)
     EXPECT_FALSE(bar.relegation().isShown() || player.sees(trophy));
 }
 
+TEST(SeasonBarWords, AMarkersDivisionStaysInsideTheFillInEveryLanguageEvenEnlarged)
+{
+    for (const char* language : {"da", "de", "en", "es", "fi", "fr", "it", "nl", "pt", "sv"}) {
+        SCOPED_TRACE(language);
+        World world{{.device = {.device = "iphone", .language = language}}};
+        Player& player = world.newDevice();
+        Game& game = player.build();
+        auto& bar = game.layers.screens.add<duel::SeasonBar>(game, game.stage.centre());
+        bar.update(7, 13);
+        bar.relegation().setScale(1.2);
+        const Rect fill = player.find("images/home3/rectangle_orange.png").stageBounds();
+        const std::string words = game.texts.string("DIV@", {8});
+        const Rect label = player.find(words).stageBounds();
+        EXPECT_GE(label.top, fill.top);
+        EXPECT_LE(label.bottom, fill.bottom);
+    }
+}
+
 } // namespace
 } // namespace kelvaro::rig
