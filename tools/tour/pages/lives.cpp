@@ -55,6 +55,15 @@ const TourPage requests("requests", [](Tour& tour) {
               "send lives");
     tour.shot(player.tap("bt_close").run([](Game& game) { game.popups.open<lives::MOInviteFriends>(); }),
               "invite");
+    player.tap("bt_close")
+        .run([](Game& game) { game.popups.open<lives::MOSendLives>(); })
+        .tap("SEND")
+        .wait(2s);
+    tour.shot(player.run([](Game& game) { game.popups.open<lives::MOSendLives>(); }),
+              "send lives, all sent today");
+    player.game().social.logout();
+    tour.shot(player.tap("bt_close").run([](Game& game) { game.popups.open<lives::MOAskForLives>(); }),
+              "ask for lives, no social session");
 });
 
 } // namespace
