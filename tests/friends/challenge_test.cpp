@@ -233,17 +233,60 @@ TEST_F(Challenge, SomeoneElsesInvitationStaysHeldWhileThePlayerChallenges)
     ada.expectScreen(screens::waiting_opponent).tap("BACK").expect("Linnea challenges you to a duel!");
 }
 
-/// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
-class OwnChallengeEnds : public Challenge, public testing::WithParamInterface<CancelReason> {
+/// Linnea is Ada's friend too.
+class ThreeFriends : public Challenge {
 protected:
-    OwnChallengeEnds()
+    ThreeFriends()
     {
         world.befriend(linnea.token, ada.name);
         linnea.launch().expectScreen(screens::home2);
     }
 
+    /// Linnea challenges Ada, whose game holds it back, and withdraws it. Her list may not have heard yet
+    /// that Ada is busy.
+    void linneaChallengesAndWithdraws()
+    {
+        linnea.run([&](Game& game) {
+            friends::ChallengeQueue::of(game).challenge(
+                game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
+        });
+        linnea.expectScreen(screens::waiting_opponent);
+        ada.waitUntil("Linnea's invitation is held", [&] { return holdsInvitation(ada); });
+        linnea.tap("BACK").expectScreen(screens::home_friends);
+    }
+
+    void expectNothingOffered()
+    {
+        ada.expectScreen(screens::home_friends).wait(2s);
+        EXPECT_FALSE(ada.sees("FRIEND_CHALLENGE_RECEIVED"));
+        EXPECT_FALSE(holdsInvitation(ada));
+    }
+
     Player& linnea = world.returning("Linnea");
 };
+
+TEST_F(ThreeFriends, AChallengeWithdrawnDuringTheLobbyIsNotOfferedAfterIt)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON", ben.name).expectScreen(screens::waiting_opponent);
+    linneaChallengesAndWithdraws();
+    ben.tap("IGNORE_FRIEND_CHALLENGE");
+    ada.expectAlert("DECLINED_CHALLENGE").wait(1s).expect("DECLINED_CHALLENGE").tap("OK");
+    expectNothingOffered();
+}
+
+TEST_F(ThreeFriends, AChallengeWithdrawnDuringADuelIsNotOfferedAfterIt)
+{
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON", ben.name);
+    ben.tap("ACCEPT_FRIEND_CHALLENGE");
+    ada.expectScreen(screens::game_friends);
+    linneaChallengesAndWithdraws();
+    playDuel(ada, rightAfter(), ben, rightAfter());
+    ada.expectScreen(screens::stats_end_friends).tap("BACK");
+    expectNothingOffered();
+}
+
+/// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
+class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};
 
 TEST_P(OwnChallengeEnds, LeavesAFriendsInvitationToThePlayer)
 {

@@ -84,20 +84,52 @@ TEST_F(Challenging, ARequestEndsAfterAMinuteOrWhenItsSenderTurnsAway)
     EXPECT_THAT(reasons(ben), ElementsAre("cancelled"));
 }
 
-TEST_F(Challenging, TheChallengedIsNotToldWhenTheyWouldTakeItForSomethingElse)
+TEST_F(Challenging, TheChallengedIsToldOnlyOnceFreeAndOnlyOfTheNewestInvitation)
 {
     const std::string older = requestPath(ada, ben);
     challenge(cleo, ben);
     request(ada, "DELETE", older);
     EXPECT_THAT(reasons(ben), IsEmpty()) << "it is not the newest invitation";
-
-    challenge(ben, ada);
     request(cleo, "DELETE", requestPath(cleo, ben));
+    EXPECT_THAT(reasons(ben), ElementsAre("cancelled"));
+
+    // His game holds the invitation back meanwhile, and would offer it after.
+    const std::string own = requestPath(ben, ada);
+    request(cleo, "DELETE", requestPath(cleo, ben));
+    advance(1s);
     EXPECT_THAT(reasons(ben), IsEmpty()) << "a challenge of his own is under way";
+    request(ada, "DELETE", own);
+    advance(1ms);
+    EXPECT_THAT(reasons(ben), ElementsAre("declined", "cancelled"));
 
-    challenge(ada, ben);
-    request(cleo, "DELETE", requestPath(cleo, ben));
+    startFriendDuel(ada, ben);
+    challenge(cleo, ben);
+    advance(60s);
+    play(ada, ben);
     EXPECT_THAT(reasons(ben), IsEmpty()) << "a friend duel is under way";
+    const std::string next = requestPath(ben, cleo);
+    advance(1ms);
+    EXPECT_THAT(reasons(ben), IsEmpty()) << "leaving a duel to challenge is not being free";
+    request(ben, "DELETE", next);
+    advance(1ms);
+    EXPECT_THAT(reasons(ben), ElementsAre("cancelled")) << "an expiry might be taken for his own";
+
+    startFriendDuel(ada, ben);
+    request(cleo, "DELETE", requestPath(cleo, ben));
+    challenge(cleo, ben);
+    play(ada, ben);
+    leaveChannel(ben);
+    advance(1ms);
+    EXPECT_THAT(reasons(ben), IsEmpty()) << "a newer invitation has taken its place";
+    request(cleo, "DELETE", requestPath(cleo, ben));
+    EXPECT_THAT(reasons(ben), ElementsAre("cancelled"));
+
+    const std::string last = requestPath(ada, ben);
+    hangUp(*ben.presence);
+    request(ada, "DELETE", last);
+    connect(ben);
+    advance(1ms);
+    EXPECT_THAT(reasons(ben), ElementsAre("cancelled")) << "he was offline";
 }
 
 TEST_F(Challenging, AnOfflineFriendGetsTheInvitationOnceOnArrival)

@@ -13,7 +13,7 @@ ChallengeId Challenges::challenge(UserId sender, UserId target)
 {
     if (isChallenging(sender, target))
         return ChallengeId(bySender_.at(sender).id);
-    withdraw(sender);
+    drop(sender);
 
     if (isChallenging(target, sender)) {
         ChallengeId accepted(bySender_.at(target).id);
@@ -42,6 +42,7 @@ bool Challenges::remove(UserId user, const ChallengeId& id)
     if (found == bySender_.end())
         return true;
     const Request& request = found->second;
+    const UserId sender = request.sender;
     if (user == request.sender)
         tellTarget(request, CancelReason::cancelled);
     else if (user == request.target)
@@ -49,10 +50,17 @@ bool Challenges::remove(UserId user, const ChallengeId& id)
     else
         return false;
     bySender_.erase(found);
+    tellOwedEndSoon(sender);
     return true;
 }
 
 void Challenges::withdraw(UserId sender)
+{
+    drop(sender);
+    tellOwedEndSoon(sender);
+}
+
+void Challenges::drop(UserId sender)
 {
     if (const auto found = bySender_.find(sender); found != bySender_.end()) {
         tellTarget(found->second, CancelReason::cancelled);
@@ -66,6 +74,7 @@ void Challenges::catchUp(UserId user)
         if (!request->delivered)
             deliver(*request);
     }
+    tellOwedEndSoon(user);
 }
 
 void Challenges::deliver(Request& request)
@@ -75,6 +84,9 @@ void Challenges::deliver(Request& request)
                                        {ChallengeId(request.id),
                                         {sender.id, sender.username, sender.avatar},
                                         storage_.tallies.headToHead(request.sender, request.target).nbGames});
+    // The game holds only the newest invitation.
+    if (request.delivered)
+        owedEnds_.erase(request.target);
 }
 
 void Challenges::expire(UserId sender)
@@ -82,16 +94,39 @@ void Challenges::expire(UserId sender)
     presence_.send(sender, events::gameRequestCancelled, {CancelReason::timeout});
     tellTarget(bySender_.at(sender), CancelReason::timeout);
     bySender_.erase(sender);
+    tellOwedEndSoon(sender);
 }
 
 /// The event names no request, so the game takes it for the end of whatever it is showing or waiting for.
+/// Meanwhile their game holds the invitation back, and would offer it afterwards.
 void Challenges::tellTarget(const Request& request, CancelReason reason)
 {
-    const Duel* duel = duels_.duelOf(request.target);
-    const bool hasOwnUnderWay =
-        bySender_.contains(request.target) || (duel != nullptr && duel->kind == DuelKind::friendly);
-    if (request.delivered && !hasOwnUnderWay && invitationsOf(request.target).back() == &request)
-        presence_.send(request.target, events::gameRequestCancelled, {reason});
+    if (!request.delivered || invitationsOf(request.target).back() != &request)
+        return;
+    if (hasOwnUnderWay(request.target) ||
+        !presence_.send(request.target, events::gameRequestCancelled, {reason}))
+        owedEnds_[request.target] = Timer();
+}
+
+bool Challenges::hasOwnUnderWay(UserId user) const
+{
+    const Duel* duel = duels_.duelOf(user);
+    return bySender_.contains(user) || (duel != nullptr && duel->kind == DuelKind::friendly);
+}
+
+/// Once the step under way has finished: leaving a duel to challenge somebody is not being free.
+void Challenges::tellOwedEndSoon(UserId target)
+{
+    if (const auto owed = owedEnds_.find(target); owed != owedEnds_.end())
+        owed->second = timers_.after(Duration::zero(), [this, target] { tellOwedEnd(target); });
+}
+
+/// As a withdrawal whatever the end was: an expiry might be taken for that of the player's own challenge.
+void Challenges::tellOwedEnd(UserId target)
+{
+    if (owedEnds_.contains(target) && !hasOwnUnderWay(target) &&
+        presence_.send(target, events::gameRequestCancelled, {CancelReason::cancelled}))
+        owedEnds_.erase(target);
 }
 
 /// Oldest first.

@@ -11,7 +11,11 @@ public:
     Challenges(Storage& storage, Duels& duels, Presence& presence, Timers& timers)
         : storage_(storage), duels_(duels), presence_(presence), timers_(timers)
     {
+        duels_.onSeatGivenUp = [this](UserId user) { tellOwedEndSoon(user); };
     }
+    ~Challenges() { duels_.onSeatGivenUp = {}; }
+    Challenges(const Challenges&) = delete;
+    Challenges& operator=(const Challenges&) = delete;
 
     /// Gives the id of the request: a new one, the one that this repeats, or the one that this accepts.
     ChallengeId challenge(UserId sender, UserId target);
@@ -24,7 +28,8 @@ public:
     /// Cancels the sender's challenge, if there is one.
     void withdraw(UserId sender);
 
-    /// Delivers the invitations that came while the player was offline.
+    /// Delivers the invitations that came while the player was offline, and the end of one that they still
+    /// hold.
     void catchUp(UserId user);
 
 private:
@@ -38,7 +43,11 @@ private:
 
     void deliver(Request& request);
     void expire(UserId sender);
+    void drop(UserId sender);
     void tellTarget(const Request& request, CancelReason reason);
+    bool hasOwnUnderWay(UserId user) const;
+    void tellOwedEndSoon(UserId target);
+    void tellOwedEnd(UserId target);
     std::vector<Request*> invitationsOf(UserId target);
 
     Storage& storage_;
@@ -46,6 +55,10 @@ private:
     Presence& presence_;
     Timers& timers_;
     std::unordered_map<UserId, Request> bySender_;
+    /// Those whose game was not told that the newest invitation it was sent has ended, because their own
+    /// challenge or friend duel was under way, or they were offline. Each holds the telling once they are
+    /// free.
+    std::unordered_map<UserId, Timer> owedEnds_;
 };
 
 } // namespace kelvaro::server

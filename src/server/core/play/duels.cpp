@@ -147,6 +147,8 @@ void Duels::leave(UserId user)
         duels_.erase(duels_.find(duel->id));
     presence_.setActivity(user, Activity::idle);
     writer_.afterWrites([this, user] { presence_.sendProfile(user); });
+    if (onSeatGivenUp)
+        onSeatGivenUp(user);
 }
 
 void Duels::dressComputer(UserId user, const BotReport& dress)

@@ -38,6 +38,9 @@ public:
     /// Tells a player who is back online what they missed.
     void catchUp(UserId user);
 
+    /// Told of each player who has given up their seat.
+    std::function<void(UserId)> onSeatGivenUp;
+
 private:
     Duel* find(UserId user);
     void relay(const Duel& duel, Side from, const RoundAnswer& answer);
