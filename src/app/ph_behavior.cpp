@@ -28,6 +28,8 @@ PHBehavior::~PHBehavior()
 void PHBehavior::CBConnected()
 {
     game_.lostConnection.hide();
+    // Each way of reconnecting but a cut from outside has gone through `disconnect`, which stops the loop.
+    master_.resetPingCheck();
 }
 
 void PHBehavior::CBClose(const ChannelClose& /*close*/)
