@@ -32,13 +32,13 @@ void PHBehavior::CBConnected()
     master_.resetPingCheck();
 }
 
-void PHBehavior::CBClose(const ChannelClose& /*close*/)
+void PHBehavior::CBClose(const ChannelClose& close)
 {
     const bool wasWanted = game_.store.valueForKey(keys::last_close_was_wanted);
     game_.store.removeObjectForKey(keys::last_close_was_wanted);
     if (!master_.channel_name.empty()) {
-        const auto now = std::chrono::floor<std::chrono::seconds>(game_.clock.now());
-        game_.store.setObjectForKey(keys::last_close, LastCloseRecord{now, master_.channel_name});
+        const auto at = std::chrono::floor<std::chrono::seconds>(close.at);
+        game_.store.setObjectForKey(keys::last_close, LastCloseRecord{at, master_.channel_name});
         game_.store.synchronize();
     }
     if (wasWanted || master_.isUpOrComing() || master_.currentUserToken.empty())

@@ -1,6 +1,7 @@
 // What a real-time connection tells those who listen to it.
 #pragma once
 
+#include "engine/core/clock.h"
 #include "engine/core/signal.h"
 #include "rules/channel.h"
 #include "rules/json.h"
@@ -24,6 +25,9 @@ struct ChannelClose {
     int code = 0;
     std::string reason;
     bool asked = false; ///< It follows a `disconnect`.
+    /// When the connection was given up: at the `disconnect` that asked for it, which a suspended game hears
+    /// of only once it runs again; else when the close was heard.
+    WallTime at{};
 };
 
 /// Whoever subscribed last is told first.

@@ -103,6 +103,7 @@ void PHPusher::disconnect()
     if (!ws_)
         return;
     stopActivityCheck();
+    closeAskedAt_ = device_.clock.now();
     if (reconnection_.isActive()) {
         reconnection_.cancel();
         closeAsked_ = true;
@@ -116,8 +117,9 @@ void PHPusher::disconnect()
     observer.ask_close();
 }
 
-void PHPusher::reportClose(const ChannelClose& close)
+void PHPusher::reportClose(ChannelClose close)
 {
+    close.at = close.asked ? closeAskedAt_ : device_.clock.now();
     if (behavior != nullptr)
         behavior->CBClose(close);
     observer.close(close);

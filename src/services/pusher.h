@@ -59,7 +59,7 @@ private:
     void receive(const std::string& text);
     void subscribe(const std::string& socketId);
     std::string presenceChannelName();
-    void reportClose(const ChannelClose& close);
+    void reportClose(ChannelClose close);
     void sendFrame(const ChannelFrame& frame, DataForm form);
 
     Device& device_;
@@ -71,6 +71,7 @@ private:
     std::optional<DuelChannel> privateData_;
     /// From `disconnect` until the close has been reported.
     bool closeAsked_ = false;
+    WallTime closeAskedAt_{};
     Millis reconnectDelay_{};
     Task reconnection_;
     Task pendingClose_;

@@ -27,6 +27,24 @@ TEST_F(SystemEvents, SuspendingSavesAndGoesOfflineAndResumingFetchesTheProfile)
     EXPECT_EQ(takeCalls(player), Calls{}) << "the overlay must not flash";
 }
 
+TEST_F(SystemEvents, ResumingAfterMoreThanTenSecondsJoinsAFreshPresenceChannel)
+{
+    Player& player = atHome();
+    player.phone.network.latency = 300ms;
+    for (const auto& [away, rejoins] : {std::pair(1s, true), {9s, true}, {11s, false}, {5min, false}}) {
+        SCOPED_TRACE(away.count());
+        const std::string before = player.game().PHManager.channel_name;
+        player.suspend().wait(away).resume().waitUntil("the presence channel is back", [&] {
+            return std::ranges::any_of(player.phone.network.connections.back()->received,
+                                       [](const auto& text) {
+                                           return decodeFrame(text).value_or(ChannelFrame{}).event ==
+                                                  events::subscriptionSucceeded.name;
+                                       });
+        });
+        EXPECT_EQ(player.game().PHManager.channel_name == before, rejoins);
+    }
+}
+
 TEST_F(SystemEvents, ResumingGivesUpWhateverNeededTheOtherPlayer)
 {
     Player& player = atHome();
