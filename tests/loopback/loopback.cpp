@@ -42,7 +42,8 @@ std::string readLine(const Descriptor& input)
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& dataFolder, std::vector<std::string> flags)
+ServerProcess::ServerProcess(const std::string& dataFolder, std::vector<std::string> flags,
+                             rlim_t descriptors)
 {
     flags.insert(flags.begin(),
                  {programFolder() + "/kelvaro-server", "--listen", "127.0.0.1:0", "--data", dataFolder});
@@ -58,6 +59,10 @@ ServerProcess::ServerProcess(const std::string& dataFolder, std::vector<std::str
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
+        if (descriptors > 0) {
+            const rlimit limit{descriptors, descriptors};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execv(arguments[0], arguments.data());
         _exit(EXIT_FAILURE);
     }
@@ -87,8 +92,16 @@ int ServerProcess::stop(int signal)
     return status;
 }
 
-TcpClient::TcpClient(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+TcpClient::TcpClient(std::uint16_t port, const std::string& from, int receiveBuffer)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
+    if (receiveBuffer > 0)
+        setsockopt(descriptor(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (!from.empty()) {
+        sockaddr_in local{.sin_family = AF_INET};
+        check(inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1, "address");
+        check(bind(descriptor(), reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0, "bind");
+    }
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     check(connect(descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");

@@ -5,6 +5,7 @@
 #include "server/core/http.h"
 #include "server/shell/descriptor.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <vector>
@@ -13,8 +14,10 @@ namespace kelvaro::server {
 
 class ServerProcess {
 public:
-    /// Returns once it listens, on a free port of the loopback address.
-    explicit ServerProcess(const std::string& dataFolder, std::vector<std::string> flags = {});
+    /// Returns once it listens, on a free port of the loopback address. With `descriptors`, it may open no
+    /// more than that many files and sockets.
+    explicit ServerProcess(const std::string& dataFolder, std::vector<std::string> flags = {},
+                           rlim_t descriptors = 0);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
@@ -32,7 +35,9 @@ private:
 
 class TcpClient {
 public:
-    explicit TcpClient(std::uint16_t port);
+    /// From `from`, an address of the loopback network, when it is given; with a receive buffer of
+    /// `receiveBuffer` bytes, as a slow reader, when that is.
+    explicit TcpClient(std::uint16_t port, const std::string& from = "", int receiveBuffer = 0);
 
     void write(std::string_view bytes);
     std::string read(std::size_t count);

@@ -49,6 +49,13 @@ std::size_t residentBytes(pid_t process)
     throw std::runtime_error("no VmRSS");
 }
 
+std::string upgradeRequest()
+{
+    return "GET " + channelsTarget() +
+           " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n";
+}
+
 struct Duellist {
     Duellist(std::uint16_t port, const std::string& name)
         : token(signUp(port, name)), presence(port, presenceName(token), token)
@@ -165,9 +172,7 @@ TEST(RealServer, ClientsThatNeverReadAHostedFileShareOneCopyOfIt)
     constexpr int clients = 400;
     std::deque<TcpClient> deaf;
     for (int client = 0; client < clients; ++client) {
-        TcpClient& socket = deaf.emplace_back(server.port());
-        const int small = 4096;
-        setsockopt(socket.descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        TcpClient& socket = deaf.emplace_back(server.port(), "", 4096);
         socket.write(std::string("GET ") +
                      (client % 2 == 0 ? "/kelvaro/speed-tests/500ko.jpg" : "/kelvaro/photos/576.jpg") +
                      " HTTP/1.1\r\n\r\n");
@@ -176,6 +181,45 @@ TEST(RealServer, ClientsThatNeverReadAHostedFileShareOneCopyOfIt)
     EXPECT_LT(residentBytes(server.pid()) - before, clients * 50'000U)
         << "a copy of 500 KB or 210 KB for each";
     EXPECT_EQ(deaf.back().readResponse().body.size(), 216'106U);
+}
+
+TEST(RealServer, AFloodOfConnectionsThatSayNothingKeepsNobodyOut)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path(), {}, 300);
+    std::deque<TcpClient> flood;
+    for (int connection = 0; connection < 600; ++connection)
+        flood.emplace_back(server.port());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(TcpClient(server.port(), "127.0.0.2").request("GET", "/probe").status, 204);
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+TEST(RealServer, OneAddressHoldsNoMoreThanItsShareOfConnections)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path(), {"--connections-per-address", "20"});
+    const auto probe = [&server](const std::string& from) {
+        try {
+            return TcpClient(server.port(), from).request("GET", "/probe").status;
+        } catch (const std::system_error&) {
+            return 0;
+        }
+    };
+    std::deque<TcpClient> sockets;
+    for (int socket = 0; socket < 20; ++socket) {
+        sockets.emplace_back(server.port()).write(upgradeRequest());
+        ASSERT_EQ(sockets.back().readResponse().status, 101);
+    }
+    EXPECT_EQ(probe("127.0.0.1"), 0);
+    EXPECT_EQ(probe("127.0.0.2"), 204);
+
+    sockets.pop_front();
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status == 0; ++attempt)
+        status = probe("127.0.0.1");
+    EXPECT_EQ(status, 204) << "a place that is given back can be taken again";
 }
 
 TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
@@ -257,10 +301,7 @@ TEST(Shell, AMessageInTheSameWriteAsTheUpgradeIsRead)
     const ScratchFolder folder;
     const Server server(optionsFor(folder));
     TcpClient client(server.port());
-    client.write("GET " + channelsTarget() +
-                 " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                 "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n" +
-                 WebSocketClient::frame(R"({"event":"pusher:ping","data":{}})"));
+    client.write(upgradeRequest() + WebSocketClient::frame(R"({"event":"pusher:ping","data":{}})"));
     ASSERT_EQ(client.readResponse().status, 101);
     std::vector<std::string> events;
     while (events.size() < 2) {
@@ -366,7 +407,9 @@ TEST(CommandLine, ReadsAddressesAndRefusesMistakes)
 
     for (const Words& words : {Words{}, Words{"--data"}, Words{"--data", "d", "--port"},
                                Words{"--data", "d", "--listen", "host:70000"},
-                               Words{"--data", "d", "--trusted-proxy", "proxy.example.org"}})
+                               Words{"--data", "d", "--trusted-proxy", "proxy.example.org"},
+                               Words{"--data", "d", "--connections-per-address", "0"},
+                               Words{"--data", "d", "--connections-per-address", "many"}})
         EXPECT_THROW(parseCommandLine(words), std::invalid_argument);
 }
 

@@ -34,6 +34,15 @@ std::vector<std::string> readList(std::string_view items)
     return list;
 }
 
+std::size_t readCount(const std::string& flag, std::string_view text)
+{
+    std::size_t count = 0;
+    const auto [end, failure] = std::from_chars(text.begin(), text.end(), count);
+    if (failure != std::errc{} || end != text.end() || count == 0)
+        throw std::invalid_argument(flag + " takes a whole number above 0");
+    return count;
+}
+
 PremiumGrant readPremium(std::string_view names)
 {
     PremiumGrant grant{.everyone = names == "all"};
@@ -56,6 +65,9 @@ std::string_view usage()
   --premium WHO           who holds the premium right: all, none (default) or NAME,NAME,...
   --social-stand-in       play a social network that anyone joins by choosing a name
   --trusted-proxy IP,...  proxies whose X-Forwarded-For header names the caller
+  --connections-per-address N
+                          open connections allowed from one address other than a trusted proxy;
+                          default 1000
   --sendmail PROGRAM      send mail through PROGRAM -t -i instead of writing it to DIR/outbox
   --help                  show this text
 )";
@@ -87,6 +99,8 @@ ServerOptions parseCommandLine(std::span<const std::string_view> words)
             options.socialStandIn = true;
         else if (flag == "--trusted-proxy")
             std::ranges::copy(readList(value()), std::back_inserter(options.trustedProxies));
+        else if (flag == "--connections-per-address")
+            options.connectionsPerAddress = readCount(flag, value());
         else if (flag == "--sendmail")
             options.sendmail = value();
         else

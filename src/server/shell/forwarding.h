@@ -20,9 +20,9 @@ public:
     /// (all its lines, joined by commas) that is not one, as far as trusted proxies wrote it.
     std::string callerOf(const boost::asio::ip::address& socketAddress, std::string_view forwardedFor) const;
 
-private:
     bool isTrusted(const boost::asio::ip::address& address) const;
 
+private:
     std::vector<boost::asio::ip::address> trusted_;
 };
 

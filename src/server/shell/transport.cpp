@@ -1,7 +1,9 @@
 // The only file that includes Beast, which is slow to compile: keep policy and project headers out of it.
 #include "server/shell/transport.h"
 
+#include "server/shell/descriptor.h"
 #include "server/shell/forwarding.h"
+#include "server/shell/room.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,6 +12,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -48,6 +52,16 @@ constexpr auto handshakeTime = 10s;
 /// A ping goes out after half of this.
 constexpr auto silenceTime = 40s;
 constexpr auto acceptPause = 100ms;
+/// Descriptors kept from sockets, for the database, the files served, pipes and threads.
+constexpr rlim_t otherDescriptors = 64;
+
+std::size_t roomForSockets()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return SIZE_MAX;
+    return limit.rlim_cur > 2 * otherDescriptors ? limit.rlim_cur - otherDescriptors : limit.rlim_cur / 2;
+}
 
 class WebSocketSession;
 
@@ -71,8 +85,9 @@ struct Switchboard {
 /// deadline.
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 public:
-    WebSocketSession(Socket socket, Switchboard& board)
-        : stream_(std::move(socket)), closing_(stream_.get_executor()), board_(board), id_(++board.lastSocket)
+    WebSocketSession(Socket socket, Switchboard& board, Room::Place place)
+        : stream_(std::move(socket)), closing_(stream_.get_executor()), board_(board),
+          id_(++board.lastSocket), place_(std::move(place))
     {
         stream_.set_option(websocket::stream_base::timeout{handshakeTime, silenceTime, true});
         stream_.read_message_max(maxMessageBytes);
@@ -187,6 +202,7 @@ private:
     asio::steady_timer closing_;
     Switchboard& board_;
     SocketId id_;
+    Room::Place place_;
     std::array<char, readChunkBytes> chunk_{};
     std::string message_;
     std::list<std::string> unsent_;
@@ -196,8 +212,9 @@ private:
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Socket socket, Switchboard& board)
-        : socket_(std::move(socket)), deadline_(socket_.get_executor()), board_(board)
+    HttpSession(Socket socket, Switchboard& board, Room::Place place)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), board_(board),
+          place_(std::move(place))
     {
     }
 
@@ -210,8 +227,17 @@ public:
         parser_->header_limit(maxHeaderBytes);
         parser_->body_limit(maxBodyBytes);
         closeAfter(exchangeTime);
+        // Waiting for a request, whether or not part of it has come, is idle: a flood of such connections
+        // closes its own oldest first.
+        place_.idle([session = weak_from_this()] {
+            if (const auto self = session.lock()) {
+                error_code ignored;
+                self->socket_.close(ignored);
+            }
+        });
         http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](error_code failure, std::size_t) {
+                             self->place_.busy();
                              if (failure)
                                  self->refuse(failure);
                              else
@@ -223,7 +249,7 @@ private:
     void serve(Request request)
     {
         if (websocket::is_upgrade(request) && request.target().starts_with("/app/"))
-            return std::make_shared<WebSocketSession>(std::move(socket_), board_)
+            return std::make_shared<WebSocketSession>(std::move(socket_), board_, std::move(place_))
                 ->accept(request, buffer_.data());
 
         // Every reply has its body, which a client that asked for none would take for the next reply.
@@ -337,6 +363,7 @@ private:
     Socket socket_;
     asio::steady_timer deadline_;
     Switchboard& board_;
+    Room::Place place_;
     boost::beast::flat_buffer buffer_{maxUnparsedBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
@@ -350,12 +377,17 @@ private:
 } // namespace
 
 struct Transport::Listener {
+    explicit Listener(std::size_t connectionsPerAddress) : room(connectionsPerAddress, roomForSockets()) {}
+
+    Room room; // outlives the sessions that the context holds
     asio::io_context context{1};
     Switchboard board; // its sockets must go before their context
     tcp::acceptor acceptor{context};
     asio::steady_timer pause{context};
     asio::steady_timer alarm{context};
     std::uint16_t port = 0;
+    /// Given up for a moment when the others are all in use, to take a connection and close it.
+    std::optional<Descriptor> reserve;
 
     void listen(const std::string& host, std::uint16_t wantedPort)
     {
@@ -363,27 +395,67 @@ struct Transport::Listener {
             tcp::resolver(context).resolve(host, std::to_string(wantedPort), tcp::resolver::passive);
         acceptor = tcp::acceptor(context, found.begin()->endpoint());
         port = acceptor.local_endpoint().port();
+        reserve.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
     }
 
     void accept()
     {
         acceptor.async_accept(context.get_executor(), [this](error_code failure, Socket socket) {
-            if (failure) {
-                // Most likely out of descriptors, which trying again at once would not mend.
+            if (failure && !(isOutOfDescriptors(failure) && acceptWithReserve())) {
+                // Trying again at once would not mend it.
                 pause.expires_after(acceptPause);
                 pause.async_wait([this](error_code) { accept(); });
                 return;
             }
-            socket.set_option(tcp::no_delay(true), failure);
-            std::make_shared<HttpSession>(std::move(socket), board)->read();
+            if (!failure)
+                admit(std::move(socket));
             accept();
         });
+    }
+
+    static bool isOutOfDescriptors(error_code failure)
+    {
+        return failure == std::errc::too_many_files_open ||
+               failure == std::errc::too_many_files_open_in_system;
+    }
+
+    /// Refused connections close as their socket goes.
+    void admit(Socket socket)
+    {
+        error_code failure;
+        const tcp::endpoint peer = socket.remote_endpoint(failure);
+        if (failure)
+            return;
+        std::optional<Room::Place> place =
+            room.enter(peer.address().to_string(), board.forwarding.isTrusted(peer.address()));
+        if (!place)
+            return;
+        socket.set_option(tcp::no_delay(true), failure);
+        std::make_shared<HttpSession>(std::move(socket), board, std::move(*place))->read();
+    }
+
+    /// Takes the next connection with the reserve, and keeps it in the place of an idle one, or else refuses
+    /// it. False when there is no reserve.
+    bool acceptWithReserve()
+    {
+        if (!reserve || !reserve->isOpen())
+            return false;
+        reserve.reset();
+        Socket socket(context);
+        error_code failure;
+        acceptor.accept(socket, failure);
+        if (!failure && room.makeWay())
+            admit(std::move(socket));
+        else
+            socket.close(failure);
+        reserve.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        return true;
     }
 };
 
 Transport::Transport(const std::string& host, std::uint16_t port,
-                     const std::vector<std::string>& trustedProxies)
-    : listener_(std::make_unique<Listener>())
+                     const std::vector<std::string>& trustedProxies, std::size_t connectionsPerAddress)
+    : listener_(std::make_unique<Listener>(connectionsPerAddress))
 {
     listener_->board.forwarding = Forwarding(trustedProxies);
     try {

@@ -25,9 +25,9 @@ public:
     };
 
     /// Starts listening. Throws `std::system_error`, or `std::invalid_argument` for a proxy that is not an
-    /// IP address.
-    Transport(const std::string& host, std::uint16_t port,
-              const std::vector<std::string>& trustedProxies = {});
+    /// IP address. A trusted proxy may hold more than `connectionsPerAddress` open connections.
+    Transport(const std::string& host, std::uint16_t port, const std::vector<std::string>& trustedProxies,
+              std::size_t connectionsPerAddress);
     ~Transport();
 
     std::uint16_t port() const;
