@@ -72,8 +72,9 @@ Reply reportQuestion(Context& context, const Call& call)
     const QuestionId question = call.body<QuestionRef>().id;
     if (!context.questions.bank().contains(question))
         throw Refusal::notFound();
-    context.storage.tallies.report(question, call.user);
-    return emptyResponse();
+    return Stored{
+        .write = [question, user = call.user](Storage& storage) { storage.tallies.report(question, user); },
+        .finish = [] { return emptyResponse(); }};
 }
 
 } // namespace

@@ -17,6 +17,9 @@ StorageWriter::StorageWriter(const Settings& settings, Host& host, Storage& read
                : std::make_unique<Storage>(settings, clock_, *reading.ownStandings)),
       storage_(own_ ? *own_ : reading), checkpointer_(storage_.database, settings.databaseFile, host)
 {
+    // So that a write left on the core's thread fails, rather than hold everything up while the disk is slow.
+    if (own_)
+        reading_.database.executeScript("PRAGMA query_only = ON");
     reading_.wantsIds = [this] { reserveIds(); };
 }
 
