@@ -1,5 +1,6 @@
-// Loads the real server over loopback: thousands of duels played to their end while passwords are hashed, and
-// thousands of players coming online at once.
+// Loads the real server over loopback: thousands of duels played to their end while passwords are hashed,
+// thousands of players coming online at once, and a few hundred more duels, quiet and while other duels are
+// made and booked beside them.
 #include "loopback/folders.h"
 #include "loopback/loopback.h"
 #include "rules/requests.h"
@@ -31,9 +32,16 @@ constexpr int ladderFriends = 200;
 constexpr int ladderRequests = 300;
 constexpr int presenceSockets = 16'000;
 constexpr int openingLanes = 16;
+/// Played quiet, then again under churn, after the thousands.
+constexpr int measuredDuels = 250;
+constexpr int churningPairs = 16;
+/// Each churning pair starts a duel no more often than this.
+constexpr auto churnPace = 250ms;
 
 /// No game gets through a round any quicker.
 constexpr std::chrono::microseconds roundTime = 6s;
+/// For the few hundred, which would otherwise barely load the server.
+constexpr std::chrono::microseconds measuredRoundTime = 1s;
 
 struct Duellist {
     Duellist(std::uint16_t port, const std::string& token) : presence(port, presenceName(token), token) {}
@@ -46,6 +54,13 @@ struct Duellist {
 struct RelayTimes {
     std::vector<double> all;
     std::vector<double> whileHashing;
+};
+
+/// In milliseconds. The last answer of a duel is the one upon which it is booked.
+struct AnswerTimes {
+    std::vector<double> others;
+    std::vector<double> last;
+    int churned = 0; ///< Duels made and booked beside them.
 };
 
 void require(const HttpResponse& response)
@@ -101,7 +116,8 @@ void logInUntilStopped(std::uint16_t port, const std::atomic<bool>& stop)
         require(http.request("POST", "/sessions", "", encode(LoginRequest{"hashed_again", testPassword})));
 }
 
-std::vector<Clock::time_point> sendAnswers(std::deque<Duellist>& duellists, int index)
+std::vector<Clock::time_point> sendAnswers(std::deque<Duellist>& duellists, int index,
+                                           std::chrono::microseconds spread)
 {
     std::vector<Clock::time_point> sent;
     const auto start = Clock::now();
@@ -109,7 +125,7 @@ std::vector<Clock::time_point> sendAnswers(std::deque<Duellist>& duellists, int 
         WebSocketClient& socket = *duellists[at].duel;
         const int key = 1 + static_cast<int>(at % 3);
         const std::string answer = clientFrame(events::gameAnswer, socket.channel(), {key, 900ms, index});
-        std::this_thread::sleep_until(start + at * roundTime / duellists.size());
+        std::this_thread::sleep_until(start + at * spread / duellists.size());
         sent.push_back(Clock::now());
         socket.send(answer);
 
@@ -119,18 +135,27 @@ std::vector<Clock::time_point> sendAnswers(std::deque<Duellist>& duellists, int 
     return sent;
 }
 
-/// The sender never waits for a relay, so a stall counts against every answer that it holds up.
-void playRound(std::deque<Duellist>& duellists, int index, std::vector<double>& times)
+/// The sender never waits for a relay, so a stall counts against every answer that it holds up. Gives the
+/// relay of each duellist's answer; those of odd entries come second in their duel.
+std::vector<double> playRound(std::deque<Duellist>& duellists, int index,
+                              std::chrono::microseconds spread = roundTime)
 {
-    auto sending = std::async(std::launch::async, sendAnswers, std::ref(duellists), index);
+    auto sending = std::async(std::launch::async, sendAnswers, std::ref(duellists), index, spread);
     std::vector<Clock::time_point> received;
     for (std::size_t at = 0; at < duellists.size(); ++at) {
         duellists[at ^ 1U].duel->await(events::gameAnswer);
         received.push_back(Clock::now());
     }
     const std::vector<Clock::time_point> sent = sending.get();
+    std::vector<double> times;
     for (std::size_t at = 0; at < sent.size(); ++at)
         times.push_back(Milliseconds(received[at] - sent[at]).count());
+    return times;
+}
+
+void append(std::vector<double>& to, const std::vector<double>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
 }
 
 RelayTimes playDuels(std::uint16_t port, std::deque<Duellist>& duellists)
@@ -141,7 +166,7 @@ RelayTimes playDuels(std::uint16_t port, std::deque<Duellist>& duellists)
     std::future<void> logins = std::async(std::launch::async, logInUntilStopped, port, std::cref(stop));
     try {
         for (int index = 0; index < hashingRounds; ++index)
-            playRound(duellists, index, times.whileHashing);
+            append(times.whileHashing, playRound(duellists, index));
     } catch (...) {
         stop = true;
         throw;
@@ -151,7 +176,75 @@ RelayTimes playDuels(std::uint16_t port, std::deque<Duellist>& duellists)
 
     times.all = times.whileHashing;
     for (int index = hashingRounds; index < questionsPerDuel; ++index)
-        playRound(duellists, index, times.all);
+        append(times.all, playRound(duellists, index));
+    return times;
+}
+
+/// Plays the duels through, as two friends would: a challenge, its acceptance, six rounds and a parting,
+/// after which both wait for the profile that says the duel is booked. Gives how many it played.
+int churn(std::uint16_t port, const std::array<std::string, 2>& tokens, const std::array<UserId, 2>& ids,
+          const std::atomic<bool>& stop)
+{
+    int played = 0;
+    TcpClient http(port);
+    std::array<Duellist, 2> pair{Duellist(port, tokens[0]), Duellist(port, tokens[1])};
+    require(http.request("POST", "/friends", tokens[0],
+                         encode(AddFriendRequest{.friends = {"player_" + std::to_string(ids[1])}})));
+    for (auto next = Clock::now(); !stop; next += churnPace) {
+        std::this_thread::sleep_until(next);
+        for (const std::size_t side : {0, 1})
+            require(
+                http.request("POST", "/matchmaking/users/" + std::to_string(ids[1 - side]), tokens[side]));
+        for (Duellist& each : pair) {
+            const GameCreated game = each.presence.await(events::gameCreated);
+            each.duel.emplace(port, DuelChannel{game.id, game.secret}.name());
+        }
+        for (int index = 0; index < questionsPerDuel; ++index) {
+            for (Duellist& each : pair)
+                each.duel->send(clientFrame(events::gameAnswer, each.duel->channel(), {1, 900ms, index}));
+            for (Duellist& each : pair)
+                each.duel->await(events::gameAnswer);
+        }
+        for (Duellist& each : pair)
+            each.duel.reset();
+        for (Duellist& each : pair)
+            each.presence.await(events::userInfo);
+        ++played;
+    }
+    return played;
+}
+
+/// Duels of the given players, from the first of them: `measuredDuels` played while `churners` churn.
+AnswerTimes playMeasured(std::uint16_t port, const std::vector<std::string>& tokens, std::size_t first,
+                         int churners)
+{
+    const auto from = tokens.begin() + static_cast<std::ptrdiff_t>(first);
+    std::deque<Duellist> duellists = startDuels(port, {from, from + 2 * measuredDuels});
+    std::atomic<bool> stop = false;
+    std::vector<std::future<int>> churning;
+    for (int pair = 0; pair < churners; ++pair) {
+        const std::size_t at = first + 2 * measuredDuels + 2 * static_cast<std::size_t>(pair);
+        const std::array<UserId, 2> ids{static_cast<UserId>(at + 1), static_cast<UserId>(at + 2)};
+        churning.push_back(std::async(std::launch::async, churn, port, std::array{tokens[at], tokens[at + 1]},
+                                      ids, std::cref(stop)));
+    }
+    AnswerTimes times;
+    try {
+        std::this_thread::sleep_for(churnPace);
+        for (int index = 0; index < questionsPerDuel; ++index) {
+            const std::vector<double> round = playRound(duellists, index, measuredRoundTime);
+            for (std::size_t at = 0; at < round.size(); ++at) {
+                const bool last = index == questionsPerDuel - 1 && at % 2 == 1;
+                (last ? times.last : times.others).push_back(round[at]);
+            }
+        }
+    } catch (...) {
+        stop = true;
+        throw;
+    }
+    stop = true;
+    for (std::future<int>& pair : churning)
+        times.churned += pair.get();
     return times;
 }
 
@@ -243,8 +336,9 @@ int measure()
 {
     allowManySockets();
     const ScratchFolder folder;
-    const std::vector<std::string> tokens =
-        populate(folder.path(), {accounts, std::max(players, presenceSockets), ladderFriends});
+    constexpr int measuredPlayers = 2 * (2 * measuredDuels + 2 * churningPairs);
+    const std::vector<std::string> tokens = populate(
+        folder.path(), {accounts, std::max(players + measuredPlayers, presenceSockets), ladderFriends});
     bench::Figures figures;
     measurePresence(folder.path(), tokens, figures);
     const ServerProcess server(folder.path());
@@ -259,6 +353,37 @@ int measure()
     figures.atMost("answer relayed, 99th percentile", bench::percentile(times.all, 99), 5, "ms");
     figures.atMost("answer relayed while hashing, 99th percentile", bench::percentile(times.whileHashing, 99),
                    5, "ms");
+    duellists.clear();
+
+    // Each as a share of its control, so that it means the same on any machine.
+    const AnswerTimes quiet = playMeasured(server.port(), tokens, players, 0);
+    const AnswerTimes busy =
+        playMeasured(server.port(), tokens, players + measuredPlayers / 2, churningPairs);
+    const auto all = [](const AnswerTimes& times) {
+        std::vector<double> both = times.others;
+        append(both, times.last);
+        return both;
+    };
+    bench::Figures::beside("duels made and booked beside those under churn", busy.churned, "duels");
+    for (const auto& [name, percent, spread] :
+         {std::tuple{"median", 50.0, 1.5}, std::tuple{"99th percentile", 99.0, 2.0}}) {
+        const std::string of = std::string(", ") + name;
+        const double quietAll = bench::percentile(all(quiet), percent);
+        const double busyAll = bench::percentile(all(busy), percent);
+        bench::Figures::beside(("relayed quiet" + of).c_str(), quietAll, "ms");
+        bench::Figures::beside(("relayed under churn" + of).c_str(), busyAll, "ms");
+        // A 99th percentile of a few thousand relays moves with whatever else the machine does.
+        if (percent < 99)
+            figures.atMost(("relayed under churn / quiet" + of).c_str(), busyAll / quietAll, 2, "");
+        else
+            bench::Figures::beside(("relayed under churn / quiet" + of).c_str(), busyAll / quietAll, "");
+        figures.atMost(("last answer of a duel / others, quiet" + of).c_str(),
+                       bench::percentile(quiet.last, percent) / bench::percentile(quiet.others, percent),
+                       spread, "");
+        figures.atMost(("last answer of a duel / others, churn" + of).c_str(),
+                       bench::percentile(busy.last, percent) / bench::percentile(busy.others, percent),
+                       spread, "");
+    }
     return figures.exitCode();
 }
 
