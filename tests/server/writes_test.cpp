@@ -53,6 +53,19 @@ TEST_F(StalledWrites, TheLastAnswerIsRelayedAtOnceAndTheProfileWaitsForTheBookin
     EXPECT_EQ(ada.presence->last(events::userInfo).statistics.totalScore, GAME_MAX_POINTS);
 }
 
+TEST_F(StalledWrites, ASearchWaitsForTheBookingThatTookTheLastLife)
+{
+    edit(ben, [](UserProfile& profile) { profile.nbLives = 1; });
+    startRandomDuel(ada, ben);
+    holdWrites();
+    play(ada, ben);
+    leaveChannel(ben);
+    const auto searching = start({"POST", "/matchmaking", "Token " + ben.token, R"({"network":"high"})"});
+    EXPECT_EQ(searching->status, 0);
+    releaseWrites();
+    EXPECT_EQ(searching->outcome(), "403 no_more_lives");
+}
+
 TEST_F(StalledWrites, ALoginIsCarriedOutOnlyIfItsCallerIsStillThere)
 {
     for (const bool givenUp : {false, true}) {

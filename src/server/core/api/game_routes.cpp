@@ -8,10 +8,15 @@ namespace {
 
 constexpr std::size_t longestComputerName = 64;
 
+/// After the writes asked for before, so that the lives and the lock are those of the duel just booked.
 Reply askForMatchmaking(Context& context, const Call& call)
 {
-    context.lobby.search(call.user, call.body<MatchmakingRequest>().network);
-    return emptyResponse();
+    return Stored{.write = [](Storage&) {},
+                  .finish =
+                      [&context, user = call.user, network = call.body<MatchmakingRequest>().network] {
+                          context.lobby.search(user, network);
+                          return emptyResponse();
+                      }};
 }
 
 Reply leaveMatchmaking(Context& context, const Call& call)
