@@ -125,6 +125,55 @@ TEST_F(Accounts, SettingTheClockBackDoesNotStretchALockOut)
     EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
 }
 
+TEST_F(Accounts, AnAddressMakesTenAccountsAnHour)
+{
+    const auto signUpAs = [&](const std::string& name) {
+        return start({"POST", "/users", "", signUpBody(name), peer});
+    };
+    for (int account = 0; account < 10; ++account)
+        ASSERT_EQ(request("POST", "/users", "", signUpBody("player_" + std::to_string(account))).status, 201);
+    EXPECT_EQ(request("POST", "/users", "", signUpBody("player_10")).outcome(), "429 too_many_attempts");
+    const std::string first = std::exchange(peer, "192.0.2.2");
+    EXPECT_EQ(request("POST", "/users", "", signUpBody("player_11")).status, 201);
+    peer = first;
+    advance(1h);
+    EXPECT_EQ(request("POST", "/users", "", signUpBody("player_12")).status, 201);
+
+    // Sent at once, they get no further; a refused one counts for nothing.
+    peer = "192.0.2.3";
+    EXPECT_EQ(request("POST", "/users", "", signUpBody("player_12")).outcome(),
+              "400 validation_failed username already taken");
+    std::vector<std::shared_ptr<Response>> burst;
+    for (int account = 0; account < 30; ++account)
+        burst.push_back(signUpAs("burst_" + std::to_string(account)));
+    finishBackgroundWork();
+    EXPECT_EQ(std::ranges::count_if(burst, [](const auto& reply) { return reply->status == 201; }), 10);
+    EXPECT_EQ(std::ranges::count_if(burst, [](const auto& reply) { return reply->status == 429; }), 20);
+}
+
+TEST_F(Accounts, PlayersLogInWhileSignUpsQueue)
+{
+    const Player& ada = signUp("ada_lovelace");
+    std::vector<std::shared_ptr<Response>> signUps;
+    for (int account = 0; account < 300; ++account) {
+        const std::string address =
+            "10.0." + std::to_string(account / 100) + "." + std::to_string(account % 100);
+        signUps.push_back(
+            start({"POST", "/users", "", signUpBody("newcomer_" + std::to_string(account)), address}));
+    }
+    const auto login = start({"POST", "/sessions", "", encode(LoginRequest{ada.name, testPassword}), peer});
+    while (login->status == 0)
+        runBackgroundJob();
+    EXPECT_EQ(login->status, 200);
+    EXPECT_LE(std::ranges::count_if(signUps, [](const auto& reply) { return reply->status == 201; }), 1);
+
+    finishBackgroundWork();
+    const auto made = std::ranges::count_if(signUps, [](const auto& reply) { return reply->status == 201; });
+    const auto busy = std::ranges::count_if(signUps, [](const auto& reply) { return reply->status == 503; });
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(made + busy, 300);
+}
+
 TEST_F(Accounts, GuessesFromEverywhereLeaveTheOwnerAPlaceToLogInFrom)
 {
     const Player& ada = signUp("ada_lovelace");

@@ -117,6 +117,15 @@ void CoreTest::finishBackgroundWork()
         background_.front()();
 }
 
+void CoreTest::runBackgroundJob()
+{
+    for (int part = 0; part < 2 && !background_.empty(); ++part) {
+        const std::function<void()> next = std::move(background_.front());
+        background_.pop_front();
+        next();
+    }
+}
+
 Inbox& CoreTest::open(const std::string& target)
 {
     Inbox& inbox = inboxes_.emplace_back(Inbox{.id = inboxes_.size()});
@@ -143,7 +152,12 @@ void CoreTest::hangUp(Inbox& socket)
 
 Player& CoreTest::signUp(const std::string& name)
 {
-    const std::string token = request("POST", "/users", "", signUpBody(name)).as<SessionReply>().token;
+    // Each player has an address of their own, as far as sign-ups go.
+    const std::size_t number = players_.size();
+    const std::string address = "198.18." + std::to_string(number / 250) + "." + std::to_string(number % 250);
+    const auto reply = start({"POST", "/users", "", signUpBody(name), address});
+    finishBackgroundWork();
+    const std::string token = reply->as<SessionReply>().token;
     return players_.emplace_back(Player{name, token, core().profileOf(name).value().id});
 }
 

@@ -83,6 +83,8 @@ protected:
                      const std::string& body = "");
     std::shared_ptr<Response> start(const HttpRequest& request);
     void finishBackgroundWork();
+    /// The first piece of background work and its completion.
+    void runBackgroundJob();
 
     /// Writes wait, as on a disk that has stalled, until `releaseWrites`; otherwise each is run at once.
     void holdWrites();

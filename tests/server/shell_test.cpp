@@ -23,11 +23,24 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
+/// A POST sent with the header "X-Forwarded-For: `forwardedFor`".
+HttpResponse postForwarded(std::uint16_t port, const std::string& forwardedFor, const std::string& target,
+                           const std::string& body)
+{
+    TcpClient client(port);
+    client.write("POST " + target + " HTTP/1.1\r\nHost: kelvaro\r\nX-Forwarded-For: " + forwardedFor +
+                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return client.readResponse();
+}
+
+/// Each from an address of its own, as the proxy at 127.0.0.1 tells.
 std::string signUp(std::uint16_t port, const std::string& name)
 {
-    return decode<SessionReply>(TcpClient(port).request("POST", "/users", "", signUpBody(name)).body)
-        .value()
-        .token;
+    static int signUps = 0;
+    const std::string address =
+        "198.18." + std::to_string(signUps / 250) + "." + std::to_string(signUps % 250);
+    ++signUps;
+    return decode<SessionReply>(postForwarded(port, address, "/users", signUpBody(name)).body).value().token;
 }
 
 ServerOptions optionsFor(const ScratchFolder& folder, std::uint16_t port = 0)
@@ -35,6 +48,7 @@ ServerOptions optionsFor(const ScratchFolder& folder, std::uint16_t port = 0)
     return {.port = port,
             .dataFolder = folder.path(),
             .assetsFolder = assetsFolder(),
+            .trustedProxies = {"127.0.0.1"},
             .hashCost = HashCost::Minimum};
 }
 
@@ -117,7 +131,7 @@ TEST(RealServer, WhatWasAcknowledgedBeforeAKillIsStillThereAfterIt)
 {
     constexpr int duels = 12;
     const ScratchFolder folder;
-    ServerProcess server(folder.path());
+    ServerProcess server(folder.path(), {"--trusted-proxy", "127.0.0.1"});
     TcpClient http(server.port());
     std::deque<Duellist> players;
     for (int pair = 0; pair < duels; ++pair) {
@@ -250,24 +264,14 @@ TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)
     EXPECT_EQ(binary.awaitCloseCode(), 1003);
 }
 
-/// The status of a POST sent with the header "X-Forwarded-For: `forwardedFor`".
-int postForwarded(std::uint16_t port, const std::string& forwardedFor, const std::string& target,
-                  const std::string& body)
-{
-    TcpClient client(port);
-    client.write("POST " + target + " HTTP/1.1\r\nHost: kelvaro\r\nX-Forwarded-For: " + forwardedFor +
-                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-    return client.readResponse().status;
-}
-
 TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
 {
     const auto logIn = [](const Server& server, const std::string& from, const std::string& password) {
-        return postForwarded(server.port(), from, "/sessions",
-                             encode(LoginRequest{"ada_lovelace", password}));
+        const std::string body = encode(LoginRequest{"ada_lovelace", password});
+        return postForwarded(server.port(), from, "/sessions", body).status;
     };
     const auto remind = [](const Server& server, const std::string& from, const std::string& email) {
-        return postForwarded(server.port(), from, "/password/remind", encode(EmailRequest{email}));
+        return postForwarded(server.port(), from, "/password/remind", encode(EmailRequest{email})).status;
     };
     const auto attack = [&](const Server& server) {
         signUp(server.port(), "ada_lovelace");
@@ -279,7 +283,7 @@ TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
 
     const ScratchFolder folder;
     ServerOptions options = optionsFor(folder);
-    options.trustedProxies = {"192.0.2.7", "127.0.0.1"};
+    options.trustedProxies.emplace_back("192.0.2.7");
     const Server proxied(options);
     attack(proxied);
     EXPECT_EQ(logIn(proxied, "203.0.113.5", testPassword), 429);
@@ -290,7 +294,9 @@ TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
 
     // Without the flag the header is anybody's word, and all share the proxy's address.
     const ScratchFolder other;
-    const Server direct(optionsFor(other));
+    options = optionsFor(other);
+    options.trustedProxies.clear();
+    const Server direct(options);
     attack(direct);
     EXPECT_EQ(logIn(direct, "203.0.113.6", testPassword), 429);
     EXPECT_EQ(remind(direct, "203.0.113.6", "ada_lovelace@example.org"), 429);

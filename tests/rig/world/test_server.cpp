@@ -85,10 +85,15 @@ std::string TestServer::call(const std::string& method, const std::string& path,
                              const std::string& token)
 {
     const auto reply = std::make_shared<std::optional<HttpReply>>();
-    HttpRequest request{.method = method, .url = settings_.publicUrl + path, .body = body};
-    if (!token.empty())
-        request.headers["Authorization"] = "Token " + token;
-    handle(request, [reply](HttpReply answer) { *reply = std::move(answer); });
+    if (!core_)
+        throw Failure(method + ' ' + path + " failed: the server is down");
+    // From an address of its own each time, as a scene set with many accounts would have come from many
+    // places.
+    server::HttpRequest request{method, path, token.empty() ? "" : "Token " + token, body,
+                                "rig-" + std::to_string(++calls_)};
+    core_->handleRequest(request, [reply](server::HttpResponse answer) {
+        *reply = HttpReply{answer.status, std::move(answer.body)};
+    });
     if (!timeline_.runUntil([&] { return reply->has_value(); }, 1s) || !(*reply)->isSuccess())
         throw Failure(method + ' ' + path + " failed: " + reply->value_or(HttpReply{}).body);
     return (*reply)->body;

@@ -69,6 +69,7 @@ private:
     std::string folder_;
     std::map<server::SocketId, std::shared_ptr<Connection>> sockets_;
     server::SocketId nextSocket_ = 1;
+    int calls_ = 0;
     int starts_ = 0;
     std::unique_ptr<server::Core> core_;
 };

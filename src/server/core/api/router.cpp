@@ -6,6 +6,8 @@ namespace kelvaro::server {
 namespace {
 
 constexpr int mostDeferred = 256;
+/// Hashed one after the other, these are answered within a few seconds.
+constexpr std::size_t mostQueued = 32;
 constexpr int mostWriting = 256;
 constexpr std::string_view tokenScheme = "Token ";
 constexpr std::string_view anySegment = "*";
@@ -114,6 +116,12 @@ void Router::answer(const std::function<Reply()>& produce, const Respond& respon
     // Games expect the reply to a challenge before the events that it causes.
     sockets_.holdDuring([&] {
         Reply reply = attempt(produce);
+        if (auto* slow = std::get_if<Deferred>(&reply); slow != nullptr && slow->queued) {
+            if (queue_.size() >= mostQueued)
+                return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
+            queue_.push_back({std::move(*slow), respond, abandoned});
+            return runQueued();
+        }
         if (auto* slow = std::get_if<Deferred>(&reply)) {
             if (deferred_ >= mostDeferred)
                 return respond(jsonResponse(ApiError{"server_busy"}, Status::unavailable));
@@ -145,6 +153,26 @@ void Router::answer(const std::function<Reply()>& produce, const Respond& respon
         }
         respond(std::get<HttpResponse>(std::move(reply)));
     });
+}
+
+void Router::runQueued()
+{
+    while (!runningQueued_ && !queue_.empty()) {
+        Queued next = std::move(queue_.front());
+        queue_.pop_front();
+        if (next.abandoned && *next.abandoned) {
+            next.respond(
+                jsonResponse(ApiError{"server_busy"}, Status::unavailable)); // nobody is left to read it
+            continue;
+        }
+        runningQueued_ = true;
+        std::function<void()> work = std::move(next.deferred.work);
+        host_.runInBackground(std::move(work), [this, next = std::move(next)] {
+            runningQueued_ = false;
+            answer(next.deferred.finish, next.respond, next.abandoned);
+            runQueued();
+        });
+    }
 }
 
 Reply Router::attempt(const std::function<Reply()>& produce)

@@ -9,6 +9,7 @@
 #include "server/core/support/refusal.h"
 #include "server/core/support/target.h"
 
+#include <deque>
 #include <variant>
 
 namespace kelvaro::server {
@@ -42,6 +43,10 @@ using Reply = std::variant<HttpResponse, Deferred, Stored>;
 struct Deferred {
     std::function<void()> work;
     std::function<Reply()> finish;
+
+    /// Waits in a line of its own, of which one runs at a time beside the rest: for work that the callers of
+    /// others must not wait behind, such as making accounts.
+    bool queued = false;
 };
 
 /// A reply that has to wait for a write, which is given up when the caller has gone before it begins. On a
@@ -98,6 +103,7 @@ private:
     UserId authenticate(std::string_view authorization);
     void answer(const std::function<Reply()>& produce, const Respond& respond, const Abandonment& abandoned);
     Reply attempt(const std::function<Reply()>& produce);
+    void runQueued();
 
     CredentialStore& credentials_;
     StorageWriter& writer_;
@@ -106,6 +112,14 @@ private:
     std::vector<Entry> entries_;
     int deferred_ = 0;
     int writing_ = 0;
+
+    struct Queued {
+        Deferred deferred;
+        Respond respond;
+        Abandonment abandoned;
+    };
+    std::deque<Queued> queue_;
+    bool runningQueued_ = false;
 };
 
 } // namespace kelvaro::server

@@ -21,6 +21,45 @@ struct ReminderGuard {
     Throttle byPeer{30, 1h};
 };
 
+/// Accounts that an address has made in the last hour, with those still being made, so that many sent at once
+/// get no further than one after the other.
+class SignUpGuard : public std::enable_shared_from_this<SignUpGuard> {
+public:
+    /// Gives its place back when dropped before the account has been made.
+    class Place {
+    public:
+        Place(std::shared_ptr<SignUpGuard> guard, std::string peer)
+            : guard_(std::move(guard)), peer_(std::move(peer))
+        {
+        }
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        ~Place()
+        {
+            if (!made_)
+                guard_->byPeer_.forgive(peer_);
+        }
+
+        void made() { made_ = true; }
+
+    private:
+        std::shared_ptr<SignUpGuard> guard_;
+        std::string peer_;
+        bool made_ = false;
+    };
+
+    std::shared_ptr<Place> admit(const std::string& peer, SteadyTime now)
+    {
+        if (byPeer_.exhausted(peer, now))
+            throw Refusal(Status::tooManyRequests, "too_many_attempts");
+        byPeer_.count(peer, now);
+        return std::make_shared<Place>(shared_from_this(), peer);
+    }
+
+private:
+    Throttle byPeer_{10, 1h};
+};
+
 Refusal authenticationFailed()
 {
     return {Status::unauthorised, errorCodes::authenticationFailed};
@@ -49,7 +88,7 @@ void requireUnused(AccountStore& accounts, const UserProfile& profile)
         throw Refusal::invalid("email", fieldMessages::emailUsed, *profile.email);
 }
 
-Reply signUp(Context& context, const Call& call)
+Reply signUp(Context& context, SignUpGuard& guard, const Call& call)
 {
     const auto form = call.body<SignUpRequest>();
     Storage& storage = context.storage;
@@ -61,18 +100,27 @@ Reply signUp(Context& context, const Call& call)
     profile.avatar = validAvatar(form.avatarId, premium ? AvatarElements::all : AvatarElements::free);
     profile.country = validLocaleCountry(form.country);
     requireUnused(storage.accounts, profile);
+    const std::shared_ptr<SignUpGuard::Place> place =
+        guard.admit(call.request.peer, context.host.steadyNow());
 
-    return afterHashing(password, context.settings.hashCost, [&context, profile](const std::string& hash) {
-        const SessionReply session{makeToken(context.host)};
-        return Stored{.write =
-                          [profile, hash, token = session.token](Storage& storage) {
-                              requireUnused(storage.accounts, profile); // someone may have been quicker
-                              const UserId user = storage.accounts.create(profile);
-                              storage.credentials.setPasswordHash(user, hash);
-                              storage.credentials.openSession(user, token);
-                          },
-                      .finish = [session] { return jsonResponse(session, Status::created); }};
-    });
+    Deferred hashing = afterHashing(
+        password, context.settings.hashCost, [&context, profile, place](const std::string& hash) {
+            const SessionReply session{makeToken(context.host)};
+            return Stored{.write =
+                              [profile, hash, token = session.token](Storage& storage) {
+                                  requireUnused(storage.accounts, profile); // someone may have been quicker
+                                  const UserId user = storage.accounts.create(profile);
+                                  storage.credentials.setPasswordHash(user, hash);
+                                  storage.credentials.openSession(user, token);
+                              },
+                          .finish =
+                              [session, place] {
+                                  place->made();
+                                  return jsonResponse(session, Status::created);
+                              }};
+        });
+    hashing.queued = true; // behind logins, which players who have an account are waiting for
+    return hashing;
 }
 
 /// The person's name as far as the rules for user names allow, numbered when too short or taken.
@@ -212,7 +260,9 @@ Reply remind(Context& context, ReminderGuard& guard, const Call& call)
 
 void addSignInRoutes(Router& router, Context& context)
 {
-    router.addOpen(endpoints::signUp, with(context, signUp));
+    router.addOpen(endpoints::signUp, [&context, guard = std::make_shared<SignUpGuard>()](const Call& call) {
+        return signUp(context, *guard, call);
+    });
     router.addOpen(endpoints::login, [&context, guard = std::make_shared<LoginGuard>()](const Call& call) {
         return login(context, *guard, call);
     });
