@@ -1,6 +1,7 @@
 #include "lives/lives_test.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/sight.h"
+#include "rules/events.h"
 
 #include <algorithm>
 
@@ -133,10 +134,17 @@ TEST_F(Lives, BothPopupsShowTheNextLifeInStepWithTheHeartsCounter)
         return apart;
     };
 
+    // At most a frame after each of the counter's ticks.
     ada.wait(450ms).tap("hearts").expect("BUY_LIVES");
-    EXPECT_LE(timesApart(), 20);
+    EXPECT_LE(timesApart(), 4);
     ada.tap("BT_REFILL").expect("POPUP_LIFES_TEXT_TIME");
-    EXPECT_LE(timesApart(), 20);
+    EXPECT_LE(timesApart(), 4);
+    // A new time from the server puts the counter's ticks out of step with the popup's own.
+    UserProfile fresh = ada.profile();
+    fresh.nextLifeIn = 19min + 700ms;
+    ada.tap("bt_close").wait(500ms).receive(events::userInfo, fresh).tap("hearts").expect("BUY_LIVES");
+    ada.receive(events::userInfo, fresh);
+    EXPECT_LE(timesApart(), 4);
 }
 
 TEST_F(Lives, UnlimitedLivesShowTheTimeLeftInTheUnitsThatSuit)

@@ -16,7 +16,8 @@ using std::chrono::seconds;
 
 constexpr Millis nextPopupDelay = 300ms;
 constexpr seconds tick = 1s;
-constexpr Millis followTime = 100ms;
+/// How often a box that follows the hearts counter looks at it: every frame, so that no tick shows late.
+constexpr Millis followTime{1000 / framesPerSecond};
 
 seconds wholeSeconds(Millis time)
 {
@@ -87,7 +88,11 @@ void LivesPopup::leaveForLives()
 void LivesPopup::runClock(Label& label, const std::function<std::string()>& text, Millis interval)
 {
     label.setText(text());
-    clock_ = scope().every(interval, [&label, text] { label.setText(text()); });
+    clock_ = scope().every(interval, [&label, text] {
+        // Fitting a text takes longer than comparing it, and most looks find it unchanged.
+        if (std::string next = text(); next != label.fullText())
+            label.setText(next);
+    });
 }
 
 MORefill::MORefill(Stage& stage, Game& game, PopupListener listener)
