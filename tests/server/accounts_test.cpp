@@ -83,6 +83,38 @@ TEST_F(Accounts, LoginNeedsThePasswordAndEndsTheEarlierSession)
     EXPECT_EQ(request(ada, "GET", "/ladder").outcome(), "401 invalid_token");
 }
 
+TEST_F(Accounts, LoggingOutEndsTheSessionOfTheTokenThatAsks)
+{
+    Player& ada = online("ada_lovelace");
+    EXPECT_EQ(request(ada, "DELETE", "/devices/3F2504E0-4F89-11D3").status, 204);
+    EXPECT_EQ(request(ada, "GET", "/ladder").outcome(), "401 invalid_token");
+    EXPECT_EQ(request(ada, "PUT", "/users/me/password", encode(PasswordRequest{"stolen"})).outcome(),
+              "401 invalid_token");
+    EXPECT_EQ(ada.presence->count(events::clientDisconnected.name), 0); // the game is closing it anyway
+    EXPECT_EQ(subscribe(presenceName(ada.token), ada.token).count(events::clientDisconnected.name), 1);
+    EXPECT_EQ(logIn(ada.name, testPassword).status, 200);
+}
+
+TEST_F(Accounts, ATokenLeftUnusedForThirtyDaysSignsThePlayerOut)
+{
+    const Player& ada = signUp("ada_lovelace");
+    for (int week = 0; week < 12; ++week) {
+        advance(24h * 7);
+        ASSERT_EQ(request(ada, "GET", "/ladder").status, 200) << week;
+    }
+
+    const std::vector<std::pair<Duration, std::string>> moments{
+        {24h * 30 - 1min, "200"}, {24h * 30, "401 invalid_token"}, {24h * 400, "401 invalid_token"}};
+    int player = 0;
+    for (const auto& [idle, outcome] : moments) {
+        const Player& idler = signUp("idle_player_" + std::to_string(++player));
+        advance(idle);
+        EXPECT_EQ(request(idler, "GET", "/ladder").outcome(), outcome) << idle;
+        const Inbox& presence = subscribe(presenceName(idler.token), idler.token);
+        EXPECT_EQ(presence.count(events::clientDisconnected.name), outcome == "200" ? 0 : 1) << idle;
+    }
+}
+
 TEST_F(Accounts, APasswordStillBeingHashedIsDroppedWhenItsSessionEnds)
 {
     const Player& ada = signUp("ada_lovelace");
@@ -314,7 +346,8 @@ TEST_F(Accounts, AnAddressIsTakenWhateverTheCaseOfItsLetters)
 
 TEST_F(Accounts, AddressesStoredApartByTheCaseOfOtherLettersStayApart)
 {
-    // Earlier servers told letters beyond ASCII apart by case, so a database may hold both forms.
+    // Earlier servers told letters beyond ASCII apart by case, so a database may hold both forms. Their
+    // sessions go on.
     const ScratchFolder folder;
     settings.databaseFile = folder.path() + "/db";
     const Player& first = signUp("elise_reclus");
@@ -322,6 +355,7 @@ TEST_F(Accounts, AddressesStoredApartByTheCaseOfOtherLettersStayApart)
     crash();
     Database(settings.databaseFile)
         .executeScript("DROP INDEX accounts_by_email_key; ALTER TABLE accounts DROP COLUMN email_key;"
+                       "ALTER TABLE sessions DROP COLUMN used_at;"
                        "UPDATE accounts SET email = '\u00c9lise@example.org' WHERE username = 'elise_reclus';"
                        "UPDATE accounts SET email = '\u00e9lise@example.org' WHERE username = 'elise_second';"
                        "PRAGMA user_version = 1");

@@ -154,6 +154,16 @@ Reply resetAccount(Context& context, const Call& call)
                       }};
 }
 
+/// The game says that it signs out by unlinking its device. It closes its channels itself, and the token that
+/// asked dies.
+Reply signOut(const Call& call)
+{
+    call.body<NoData>();
+    return Stored{.write = [token = call.request.authorization.substr(std::string_view("Token ").size())](
+                               Storage& storage) { storage.credentials.endSession(token); },
+                  .finish = [] { return emptyResponse(); }};
+}
+
 /// Checks the body of a request that leaves this server nothing to do.
 Reply linkDevice(Context& context, const Call& call)
 {
@@ -184,7 +194,7 @@ void addProfileRoutes(Router& router, Context& context)
 
     // No push service is connected, so devices are not kept: only the language that captions are written in.
     router.addSignedIn(endpoints::linkDevice, with(context, linkDevice));
-    router.addSignedIn(Route::withId(endpoints::unlinkDevice), acknowledge<NoData>);
+    router.addSignedIn(Route::withId(endpoints::unlinkDevice), signOut);
 }
 
 } // namespace kelvaro::server

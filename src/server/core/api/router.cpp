@@ -55,7 +55,7 @@ void Router::addOpen(Route route, Handler handler)
 void Router::addSignedIn(Route route, Handler handler)
 {
     addOpen(std::move(route), [this, handler = std::move(handler)](Call call) {
-        call.user = authenticate(call.request.authorization);
+        call.user = authenticate(call.request.authorization, Use::noted);
         return guarded(handler(call), call.request.authorization, call.user);
     });
 }
@@ -100,14 +100,33 @@ Reply Router::dispatch(const HttpRequest& request)
     throw pathIsKnown ? Refusal(Status::methodNotAllowed, "method_not_allowed") : Refusal::notFound();
 }
 
-UserId Router::authenticate(std::string_view authorization)
+UserId Router::authenticate(std::string_view authorization, Use use)
 {
-    const std::optional<UserId> user = authorization.starts_with(tokenScheme)
-                                           ? credentials_.ownerOf(authorization.substr(tokenScheme.size()))
-                                           : std::nullopt;
-    if (!user)
+    const std::string_view token = authorization.starts_with(tokenScheme)
+                                       ? authorization.substr(tokenScheme.size())
+                                       : std::string_view();
+    const std::optional<Session> session = token.empty() ? std::nullopt : credentials_.session(token);
+    if (!session)
         throw Refusal(Status::unauthorised, "invalid_token");
-    return *user;
+    if (use == Use::noted && host_.now() - session->usedAt >= CredentialStore::useNotedEvery)
+        noteUse(std::string(token));
+    return session->user;
+}
+
+void Router::noteUse(const std::string& token)
+{
+    if (!notingUse_.insert(token).second)
+        return;
+    writer_.write([token](Storage& storage) { storage.credentials.noteUse(token); },
+                  [this, token](const std::exception_ptr& failure) {
+                      notingUse_.erase(token);
+                      try {
+                          if (failure)
+                              std::rethrow_exception(failure);
+                      } catch (const std::exception& reason) {
+                          host_.log(reason.what());
+                      }
+                  });
 }
 
 void Router::answer(const std::function<Reply()>& produce, const Respond& respond,

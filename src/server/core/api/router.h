@@ -10,6 +10,7 @@
 #include "server/core/support/target.h"
 
 #include <deque>
+#include <unordered_set>
 #include <variant>
 
 namespace kelvaro::server {
@@ -100,7 +101,10 @@ private:
 
     Reply dispatch(const HttpRequest& request);
     Reply guarded(Reply reply, const std::string& authorization, UserId user);
-    UserId authenticate(std::string_view authorization);
+    /// A use of the token is noted, now and then, for a token that is not used for long dies.
+    enum class Use { noted, unnoted };
+    UserId authenticate(std::string_view authorization, Use use = Use::unnoted);
+    void noteUse(const std::string& token);
     void answer(const std::function<Reply()>& produce, const Respond& respond, const Abandonment& abandoned);
     Reply attempt(const std::function<Reply()>& produce);
     void runQueued();
@@ -119,6 +123,7 @@ private:
         Abandonment abandoned;
     };
     std::deque<Queued> queue_;
+    std::unordered_set<std::string> notingUse_;
     bool runningQueued_ = false;
 };
 

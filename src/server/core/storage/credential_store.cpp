@@ -6,12 +6,35 @@ namespace kelvaro::server {
 
 void CredentialStore::openSession(UserId user, std::string_view token)
 {
-    database_.execute("REPLACE INTO sessions VALUES (?, ?)", user, fingerprint(token));
+    database_.execute("REPLACE INTO sessions (account, token_hash, used_at) VALUES (?, ?, ?)", user,
+                      fingerprint(token), clock_.now());
+}
+
+void CredentialStore::endSession(std::string_view token)
+{
+    database_.execute("DELETE FROM sessions WHERE token_hash = ?", fingerprint(token));
+}
+
+std::optional<Session> CredentialStore::session(std::string_view token)
+{
+    Rows row = database_.query("SELECT account, coalesce(used_at, 0) FROM sessions WHERE token_hash = ? AND "
+                               "coalesce(used_at > ?, 1)",
+                               fingerprint(token), clock_.now() - idleLifetime);
+    if (!row.next())
+        return std::nullopt;
+    return Session{.user = row.number(0), .usedAt = row.instant(1)};
 }
 
 std::optional<UserId> CredentialStore::ownerOf(std::string_view token)
 {
-    return database_.number("SELECT account FROM sessions WHERE token_hash = ?", fingerprint(token));
+    const std::optional<Session> found = session(token);
+    return found ? std::optional(found->user) : std::nullopt;
+}
+
+void CredentialStore::noteUse(std::string_view token)
+{
+    database_.execute("UPDATE sessions SET used_at = ? WHERE token_hash = ?", clock_.now(),
+                      fingerprint(token));
 }
 
 std::optional<std::string> CredentialStore::passwordHash(UserId user)

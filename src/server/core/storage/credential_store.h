@@ -6,13 +6,29 @@
 
 namespace kelvaro::server {
 
+struct Session {
+    UserId user = 0;
+    /// As last stored, which is at most `CredentialStore::useNotedEvery` ago; the epoch when never.
+    Instant usedAt;
+};
+
 class CredentialStore {
 public:
+    /// A token that has not been used for so long dies.
+    static constexpr Duration idleLifetime = std::chrono::days(30);
+    /// How stale the stored time of the last use may be.
+    static constexpr Duration useNotedEvery = std::chrono::days(1);
+
     CredentialStore(Database& database, const Clock& clock) : database_(database), clock_(clock) {}
 
     /// Opens a session with a new token. An account has one session, so its earlier token dies.
     void openSession(UserId user, std::string_view token);
+    void endSession(std::string_view token);
+
+    /// The session of a token that is alive.
+    std::optional<Session> session(std::string_view token);
     std::optional<UserId> ownerOf(std::string_view token);
+    void noteUse(std::string_view token);
 
     std::optional<std::string> passwordHash(UserId user);
     void setPasswordHash(UserId user, std::string_view hash);

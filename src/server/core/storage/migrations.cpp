@@ -124,6 +124,12 @@ constexpr std::array steps{
 
         PRAGMA user_version = 2;
     )"},
+    Sql{R"(
+        -- When the token was last seen, to within a day; sessions opened before count from their next use.
+        ALTER TABLE sessions ADD COLUMN used_at INTEGER;
+
+        PRAGMA user_version = 3;
+    )"},
 };
 
 } // namespace
