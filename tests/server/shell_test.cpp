@@ -9,6 +9,8 @@
 #include "server/shell/mail.h"
 
 #include <gmock/gmock.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,6 +236,21 @@ TEST(RealServer, OneAddressHoldsNoMoreThanItsShareOfConnections)
     for (int attempt = 0; attempt < 100 && status == 0; ++attempt)
         status = probe("127.0.0.1");
     EXPECT_EQ(status, 204) << "a place that is given back can be taken again";
+}
+
+// Each step of a player's arrival reaches the game in one segment: the upgrade's reply with the greeting, and
+// the subscription's answer with the profile.
+TEST(RealServer, WhatASocketIsSentAtOnceLeavesInOneWrite)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path());
+    const std::string token = signUp(server.port(), "ada_lovelace");
+    WebSocketClient presence(server.port(), presenceName(token), token);
+    presence.await(events::userInfo);
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    ASSERT_EQ(getsockopt(presence.descriptor(), IPPROTO_TCP, TCP_INFO, &info, &size), 0);
+    EXPECT_EQ(info.tcpi_data_segs_in, 2U);
 }
 
 TEST(Shell, RefusesOversizedAndUnreadableInputAndServesTheNextCaller)

@@ -5,6 +5,7 @@
 #include "server/shell/forwarding.h"
 #include "server/shell/room.h"
 
+#include <boost/asio/append.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -78,6 +79,92 @@ struct Switchboard {
     }
 };
 
+/// The socket under a WebSocket stream. What is written to it while it is held leaves in one write once it is
+/// let go, so that the frames that a session sends at once cost one system call and reach the peer in one
+/// segment; what is written while it is not held, as Beast's own frames, leaves at once. Its state lives on
+/// until the last write has ended, since a session can go before that.
+class GatheringSocket {
+public:
+    using executor_type = Socket::executor_type;
+    using next_layer_type = Socket;
+
+    explicit GatheringSocket(Socket socket) : state_(std::make_shared<State>(std::move(socket))) {}
+
+    executor_type get_executor() { return state_->socket.get_executor(); }
+    Socket& next_layer() { return state_->socket; }
+
+    /// What was written to it and has not left yet.
+    std::size_t unsentBytes() const { return state_->waiting.size() + state_->leaving.size(); }
+
+    void hold() { state_->held = true; }
+
+    void release()
+    {
+        state_->held = false;
+        flush(state_);
+    }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler)
+    {
+        return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
+    }
+
+    /// Takes all of `buffers` at once.
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        std::size_t taken = 0;
+        for (auto buffer = asio::buffer_sequence_begin(buffers); buffer != asio::buffer_sequence_end(buffers);
+             ++buffer) {
+            const asio::const_buffer bytes(*buffer);
+            state_->waiting.append(static_cast<const char*>(bytes.data()), bytes.size());
+            taken += bytes.size();
+        }
+        flush(state_);
+        return asio::async_initiate<Handler, void(error_code, std::size_t)>(
+            [](auto done, executor_type executor, std::size_t count) {
+                asio::post(executor, asio::append(std::move(done), error_code(), count));
+            },
+            handler, get_executor(), taken);
+    }
+
+private:
+    struct State {
+        explicit State(Socket&& from) : socket(std::move(from)) {}
+
+        Socket socket;
+        std::string waiting;
+        std::string leaving;
+        bool held = false;
+    };
+
+    static void flush(const std::shared_ptr<State>& state)
+    {
+        if (state->held || !state->leaving.empty() || state->waiting.empty())
+            return;
+        state->leaving = std::exchange(state->waiting, {});
+        asio::async_write(state->socket, asio::buffer(state->leaving),
+                          [state](error_code failure, std::size_t) {
+                              std::string().swap(state->leaving);
+                              if (!failure)
+                                  return flush(state);
+                              // The pending read then fails, which finishes the session.
+                              std::string().swap(state->waiting);
+                              state->socket.close(failure);
+                          });
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+/// Beast tears a stream down with this, once it is closed.
+template <class Handler>
+void async_teardown(boost::beast::role_type role, GatheringSocket& socket, Handler&& handler)
+{
+    websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
+}
+
 /// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
 ///
 /// A bad frame that arrives during the closing handshake leaves Beast's read and close waiting on each other
@@ -101,13 +188,17 @@ public:
         std::ostringstream handshake;
         handshake << upgrade;
         handshake.write(static_cast<const char*>(early.data()), static_cast<std::streamsize>(early.size()));
+        // The reply to the upgrade leaves with the first frames.
+        stream_.next_layer().hold();
         stream_.async_accept(
             asio::buffer(handshake.view()),
             [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
                 if (failure)
-                    return;
+                    return self->stream_.next_layer().release();
                 self->board_.sockets.emplace(self->id_, self);
                 self->board_.handlers.socketOpened(self->id_, target);
+                if (self->unsent_.empty())
+                    self->stream_.next_layer().release();
                 self->read();
             });
     }
@@ -117,7 +208,7 @@ public:
         if (closeCode_)
             return;
         unsentBytes_ += text.size();
-        if (unsentBytes_ > maxUnsentBytes)
+        if (unsentBytes_ + stream_.next_layer().unsentBytes() > maxUnsentBytes)
             return drop();
         unsent_.push_back(std::move(text));
         if (unsent_.size() == 1)
@@ -167,13 +258,16 @@ private:
         read();
     }
 
+    /// What is sent in one go leaves in one write.
     void write()
     {
         if (unsent_.empty()) {
+            stream_.next_layer().release();
             if (closeCode_)
                 stream_.async_close(*closeCode_, [](error_code) {});
             return;
         }
+        stream_.next_layer().hold();
         stream_.async_write(asio::buffer(unsent_.front()),
                             [self = shared_from_this()](error_code failure, std::size_t count) {
                                 if (failure)
@@ -188,7 +282,7 @@ private:
     void drop()
     {
         error_code ignored;
-        stream_.next_layer().close(ignored);
+        stream_.next_layer().next_layer().close(ignored);
     }
 
     void finish()
@@ -198,7 +292,7 @@ private:
             board_.handlers.socketClosed(id_);
     }
 
-    websocket::stream<Socket, false> stream_;
+    websocket::stream<GatheringSocket, false> stream_;
     asio::steady_timer closing_;
     Switchboard& board_;
     SocketId id_;
