@@ -319,6 +319,28 @@ TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
     EXPECT_EQ(remind(direct, "203.0.113.6", "ada_lovelace@example.org"), 429);
 }
 
+// Passwords are checked one after the other, so once the second login is answered the first has been dealt
+// with.
+TEST(Shell, ALoginWhoseCallerHungUpLeavesTheSessionAlone)
+{
+    const ScratchFolder folder;
+    ServerOptions options = optionsFor(folder);
+    options.hashCost = HashCost::Interactive; // long enough to hang up while the password is checked
+    const Server server(options);
+    const std::string token = signUp(server.port(), "ada_lovelace");
+    signUp(server.port(), "ben_franklin");
+
+    const std::string body = encode(LoginRequest{"ada_lovelace", testPassword});
+    TcpClient(server.port())
+        .write("POST /sessions HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_EQ(TcpClient(server.port())
+                  .request("POST", "/sessions", "", encode(LoginRequest{"ben_franklin", testPassword}))
+                  .status,
+              200);
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/ladder", token).status, 200);
+}
+
 TEST(Shell, AMessageInTheSameWriteAsTheUpgradeIsRead)
 {
     const ScratchFolder folder;
