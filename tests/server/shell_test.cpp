@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <optional>
 
 namespace kelvaro::server {
 namespace {
@@ -180,22 +182,36 @@ TEST(RealServer, WhatWasAcknowledgedBeforeAKillIsStillThereAfterIt)
 
 TEST(RealServer, ClientsThatNeverReadAHostedFileShareOneCopyOfIt)
 {
+    // Under the address sanitizer, memory that the server frees waits in a quarantine and would count as
+    // held.
+    const char* const options = std::getenv("ASAN_OPTIONS");
+    const std::optional<std::string> given = options ? std::optional<std::string>(options) : std::nullopt;
+    const std::string unquarantined = (given ? *given + ":" : "") + "quarantine_size_mb=0";
+    setenv("ASAN_OPTIONS", unquarantined.c_str(), 1);
     const ScratchFolder folder;
     ServerProcess server(folder.path());
+    given ? setenv("ASAN_OPTIONS", given->c_str(), 1) : unsetenv("ASAN_OPTIONS");
     EXPECT_EQ(TcpClient(server.port()).request("GET", "/kelvaro/photos/576.jpg").status, 200);
-    const std::size_t before = residentBytes(server.pid());
 
-    constexpr int clients = 400;
+    // What a connection that never reads costs by itself, which sanitizers multiply, is measured on clients
+    // that ask for nothing large; a copy of the file for each would add 500 KB or 210 KB more.
+    constexpr int clients = 300;
     std::deque<TcpClient> deaf;
-    for (int client = 0; client < clients; ++client) {
-        TcpClient& socket = deaf.emplace_back(server.port(), "", 4096);
-        socket.write(std::string("GET ") +
-                     (client % 2 == 0 ? "/kelvaro/speed-tests/500ko.jpg" : "/kelvaro/photos/576.jpg") +
-                     " HTTP/1.1\r\n\r\n");
-    }
-    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
-    EXPECT_LT(residentBytes(server.pid()) - before, clients * 50'000U)
-        << "a copy of 500 KB or 210 KB for each";
+    const auto growthFrom = [&](const std::string& target, const auto& pick) {
+        const std::size_t before = residentBytes(server.pid());
+        for (int client = 0; client < clients; ++client) {
+            TcpClient& socket = deaf.emplace_back(server.port(), "", 4096);
+            socket.write("GET " + pick(target, client) + " HTTP/1.1\r\n\r\n");
+        }
+        EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+        return residentBytes(server.pid()) - before;
+    };
+    const std::size_t connections =
+        growthFrom("/probe", [](const std::string& target, int) { return target; });
+    const std::size_t files = growthFrom("", [](const std::string&, int client) {
+        return std::string(client % 2 == 0 ? "/kelvaro/speed-tests/500ko.jpg" : "/kelvaro/photos/576.jpg");
+    });
+    EXPECT_LT(files, connections + clients * 50'000U) << "a copy of 500 KB or 210 KB for each";
     EXPECT_EQ(deaf.back().readResponse().body.size(), 216'106U);
 }
 
