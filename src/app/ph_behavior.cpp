@@ -64,8 +64,8 @@ void PHBehavior::CBMessageReceived(const ChannelMessage& message)
         game_.challengeQueue->handleRequestCancelled(cancelled->reason);
     else if (const auto duel = message.as(events::gameCreated))
         routeCreatedDuel(*duel);
-    else if (message.as(events::playerLeft))
-        endDesertedDuel();
+    else if (const auto verdict = message.as(events::playerLeft))
+        endDesertedDuel(*verdict);
     else if (message.as(events::invalidClientVersion))
         askToUpdate();
     else if (const auto other = message.as(events::clientAlreadyConnected))
@@ -135,15 +135,14 @@ void PHBehavior::routeCreatedDuel(const GameCreated& duel)
         game_.challengeQueue->handleGameCreated(duel);
 }
 
-void PHBehavior::endDesertedDuel()
+void PHBehavior::endDesertedDuel(const DuelVerdict& verdict)
 {
     auto* duel = game_.screens.find<DuelHooks>(screens::game);
     if (duel == nullptr)
         duel = game_.screens.find<DuelHooks>(screens::game_friends);
     if (duel == nullptr)
         return;
-    duel->pauseGame();
-    duel->gameFinished(DuelHooks::EndReason::player_left);
+    duel->opponentLeft(verdict);
 }
 
 void PHBehavior::askToUpdate()

@@ -29,7 +29,7 @@ private:
     void takeFriendState(const FriendStateChange& change);
     void takeChallenge(const ChallengeRequest& request);
     void routeCreatedDuel(const GameCreated& duel);
-    void endDesertedDuel();
+    void endDesertedDuel(const DuelVerdict& verdict);
     void askToUpdate();
     void rejoin(const std::string& channel);
     void signOutByForce();

@@ -34,6 +34,15 @@ void ChallengeCancelled::members(JsonValue& json)
     json("reason", reason);
 }
 
+void DuelVerdict::members(JsonValue& json)
+{
+    json("counts", counts);
+    json("score", score);
+    json("answers", answers);
+    json("opponentScore", opponentScore);
+    json("opponentAnswers", opponentAnswers);
+}
+
 void AlreadyConnected::members(JsonValue& json)
 {
     json("channel", channel);

@@ -52,6 +52,19 @@ struct ChallengeCancelled {
     void members(JsonValue& json);
 };
 
+/// The server's word on a duel that the opponent left: whether it counts, and the scores as booked. A server
+/// that says nothing sends no `counts`.
+struct DuelVerdict {
+    std::optional<bool> counts;
+    int score = 0;
+    /// How many of the player's own answers were taken, from the first round on.
+    int answers = 0;
+    int opponentScore = 0;
+    int opponentAnswers = 0;
+
+    void members(JsonValue& json);
+};
+
 struct AlreadyConnected {
     std::string channel;
 
@@ -69,7 +82,7 @@ inline constexpr ChannelEvent<ChallengeRequest> gameRequest{"game_request"};
 inline constexpr ChannelEvent<ChallengeCancelled> gameRequestCancelled{"game_request_cancelled"};
 inline constexpr ChannelEvent<GameCreated> gameCreated{"game_created"};
 inline constexpr ChannelEvent<NoData> gameCreationFailed{"game_creation_failed"};
-inline constexpr ChannelEvent<NoData> playerLeft{"player_left"};
+inline constexpr ChannelEvent<DuelVerdict> playerLeft{"player_left"};
 inline constexpr ChannelEvent<NoData> invalidClientVersion{"invalid_client_version"};
 inline constexpr ChannelEvent<AlreadyConnected> clientAlreadyConnected{"client_already_connected"};
 inline constexpr ChannelEvent<NoData> clientDisconnected{"client_disconnected"};

@@ -13,6 +13,9 @@ void countDuel(UserStatistics& statistics, const FinishedDuel& duel)
     statistics.lastGameAt = std::chrono::floor<std::chrono::seconds>(duel.endedAt);
     if (duel.ending == DuelEnding::playedOut)
         statistics.playTime += duel.timePlayed;
+    // A duel given up is listed with no score, and so counts none.
+    if (duel.ending == DuelEnding::playerLeft)
+        return;
     statistics.totalScore += duel.userScore;
     statistics.highScore = std::max(statistics.highScore, duel.userScore);
 }
@@ -92,11 +95,14 @@ void startNextSeason(UserProfile& profile)
     profile.games.clear();
 }
 
+/// Whoever left is listed with the score that marks it, on both sides.
 void listDuel(UserProfile& profile, const FinishedDuel& duel)
 {
     const int score = duel.ending == DuelEnding::playerLeft ? leftDuelScore : duel.userScore;
-    profile.games.insert(profile.games.begin(),
-                         {.id = duel.id, .player1 = {score}, .player2 = duel.opponent});
+    SeasonGameEntry::Opponent opponent = duel.opponent;
+    if (duel.ending == DuelEnding::opponentLeft)
+        opponent.score = leftDuelScore;
+    profile.games.insert(profile.games.begin(), {.id = duel.id, .player1 = {score}, .player2 = opponent});
 }
 
 } // namespace

@@ -44,6 +44,10 @@ public:
     {
         calls.emplace_back(reason == EndReason::player_left ? "player_left" : "finished");
     }
+    void opponentLeft(const DuelVerdict& verdict) override
+    {
+        calls.emplace_back(verdict.counts == true ? "left, counts" : "left");
+    }
 };
 
 struct NotingQueue : Invitations {

@@ -75,8 +75,8 @@ TEST_F(Presence, ChallengesGoToTheQueueAndADuelToWhoeverWaitsForIt)
 TEST_F(Presence, AnOpponentWhoLeavesEndsTheDuelIfThereIsOne)
 {
     Player& player = atHome().receive(events::playerLeft).wait(100ms);
-    open(player, screens::game_friends).receive(events::playerLeft).wait(100ms);
-    EXPECT_EQ(takeCalls(player), (Calls{"pause", "player_left"}));
+    open(player, screens::game_friends).receive(events::playerLeft, {.counts = true}).wait(100ms);
+    EXPECT_EQ(takeCalls(player), (Calls{"left, counts"}));
 }
 
 TEST_F(Presence, AnOutdatedGameSendsThePlayerToTheStore)

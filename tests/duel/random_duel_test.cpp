@@ -78,6 +78,25 @@ TEST_F(RandomDuel, TwoPlayersAndTheServerAgreeEvenOnASlowNetwork)
     EXPECT_EQ(benBooks->nbLives, NB_MAX_LIVES - 1);
 }
 
+/// The server checks each claimed time against its own clock; honest games on a slow network keep theirs.
+TEST(ComputerDuel, ASlowNetworkCostsAnHonestPlayerNoPoint)
+{
+    World world;
+    Player& player = world.signedIn();
+    player.phone.network.latency = 250ms;
+    player.patience = 1min;
+    player.tap("START_A_NEW_GAME").expectScreen(screens::game);
+    const auto books = ownBooks(player);
+    playRounds(player, rightAfter(0ms), 2);
+    playRounds(player, rightAfter(9300ms), 2);
+    playRounds(player, rightAfter(4200ms), 2);
+
+    const DuelResultParams result = resultOf(player);
+    EXPECT_EQ(result.userScore, 2 * 20 + 2 * 11 + 16 + 2 * 16);
+    EXPECT_EQ(result.opponentScore, world.server.profileOf(player.name).games.at(0).player2.score);
+    EXPECT_EQ(booksOf(*books), booksOf(world.server.profileOf(player.name)));
+}
+
 TEST(ComputerDuel, EveryCategoryIsPlayedCapturedAndBookedAsTheServerBooksIt)
 {
     World world;

@@ -114,8 +114,9 @@ TEST_F(FriendRounds, APauseIsIgnoredUntilTheServerSaysThatTheFriendHasLeft)
     ada.expectAlert("AV_DESCRIPTION_PLAYER_LEFT_CANCEL").tap("OK");
     const FriendDuelResultParams result = resultOf(ada);
     EXPECT_EQ(result.result, DuelResult::won);
-    EXPECT_EQ(result.player1.answers.size(), 3U);
-    EXPECT_EQ(result.player2.answers.size(), 2U);
+    // The round that the friend left unanswered is one without points for them.
+    EXPECT_EQ(result.player1.answers, (std::vector{false, false, false}));
+    EXPECT_EQ(result.player2.answers, (std::vector{true, true, false}));
     EXPECT_THAT(recordOf(ada), ElementsAre(1, 0, 0));
 
     ben.resume().expectAlert("AV_DESCTIPTION_PREVENT_CHEATING").wait(1s).receive(events::playerLeft);

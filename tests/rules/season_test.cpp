@@ -93,13 +93,16 @@ TEST(Season, WhoeverLeavesLoses)
         .ending = DuelEnding::opponentLeft, .userScore = 10, .opponent = {.score = 50}, .timePlayed = 9s};
     EXPECT_EQ(bookDuel(stayer, behind, LastChanceRule::hold).result, DuelResult::won);
     EXPECT_EQ(stayer.statistics.playTime, 0s);
+    EXPECT_EQ(stayer.games.at(0).player2.score, leftDuelScore);
 
+    // Listed without a score, the given-up duel adds none to the totals nor sets the best.
     UserProfile leaver;
     EXPECT_EQ(
         bookDuel(leaver, {.ending = DuelEnding::playerLeft, .userScore = 50}, LastChanceRule::settle).result,
         DuelResult::lost);
     EXPECT_EQ(leaver.games.at(0).player1.score, leftDuelScore);
-    EXPECT_EQ(leaver.statistics.totalScore, 50);
+    EXPECT_EQ(leaver.statistics.totalScore, 0);
+    EXPECT_EQ(leaver.statistics.highScore, 0);
 }
 
 TEST(Season, ALossCostsALifeButNeverGrantsUnlimitedOnes)

@@ -1,4 +1,5 @@
 #include "loopback/folders.h"
+#include "rules/scoring.h"
 #include "server/core/storage/database.h"
 #include "server/core_fixture.h"
 
@@ -153,12 +154,18 @@ TEST_P(Leaving, LosesTheDuelWhateverTheScoresFromRoundTwoOn)
     advance(2500ms);
     adaLeaves(1);
     advance(40s);
+    const DuelVerdict verdict = ben.presence->last(events::playerLeft);
+    EXPECT_EQ(encode(verdict), encode(DuelVerdict{.counts = true,
+                                                  .score = 0,
+                                                  .answers = GetParam() == Way::silence ? 2 : 1,
+                                                  .opponentScore = 20,
+                                                  .opponentAnswers = 1}));
     EXPECT_THAT(ben.presence->take(), ElementsAre("player_left"));
     EXPECT_FALSE(ben.duel->closed);
 
     const UserProfile leaver = profileOf(ada);
     EXPECT_EQ(leaver.statistics.nbLosses(), 1);
-    EXPECT_EQ(leaver.statistics.totalScore, 20);
+    EXPECT_EQ(leaver.statistics.totalScore, 0);
     EXPECT_EQ(leaver.games.at(0).player1.score, leftDuelScore);
     EXPECT_EQ(leaver.nbLives, 2);
     leaveChannel(ben);
@@ -169,6 +176,7 @@ TEST_P(Leaving, VoidsTheDuelInRoundOne)
 {
     startRandomDuel(ada, ben);
     adaLeaves(0);
+    EXPECT_EQ(ben.presence->last(events::playerLeft).counts, false);
     EXPECT_THAT(ben.presence->take(), ElementsAre("player_left"));
     EXPECT_EQ(gamesBooked(), 0);
     EXPECT_EQ(search(ben).status, 204);
@@ -181,6 +189,60 @@ TEST_F(Duelling, RoundOneLastsUntilItsResultHasBeenShown)
     advance(2499ms);
     leaveChannel(ada);
     EXPECT_EQ(gamesBooked(), 0);
+}
+
+TEST_F(Duelling, AnAnswerCannotClaimLessTimeThanTheServerHasSeenPass)
+{
+    struct Case {
+        const char* what;
+        Duration sinceRoundOne; ///< After both first answers.
+        Duration claimed;
+        std::optional<int> points; ///< None when refused.
+    };
+    // The second round begins on the screens 5.5 s after both first answers at the soonest.
+    for (const Case& sent : {Case{"before the round can have begun", 2499ms, 0ms, std::nullopt},
+                             {"as soon as it can have begun", 5500ms, 0ms, 20},
+                             {"within the allowance", 8500ms, 0ms, 20},
+                             {"nine seconds in, claiming none", 14500ms, 0ms, 14},
+                             {"long after the round", 40s, 0ms, 10},
+                             {"with the time that did pass", 14500ms, 9000ms, 11}}) {
+        SCOPED_TRACE(sent.what);
+        for (Player* player : {&ada, &ben})
+            edit(*player, [](UserProfile& profile) {
+                profile.nbLives = 3;
+                profile.statistics = {};
+                profile.nbHelpNeeded.reset();
+                profile.unblockedIn.reset();
+            });
+        startRandomDuel(ada, ben);
+        answer(ada, 0, noAnswer);
+        answer(ben, 0, noAnswer);
+        advance(sent.sinceRoundOne);
+        ben.duel->take();
+        answer(ada, 1, rightAnswer, sent.claimed);
+        if (!sent.points) {
+            EXPECT_THAT(ben.duel->take(), IsEmpty());
+            leaveChannel(ada);
+            leaveChannel(ben);
+            continue;
+        }
+        const Duration taken = ben.duel->last(events::gameAnswer).time;
+        leaveChannel(ben);
+        EXPECT_EQ(ada.presence->last(events::playerLeft).score, *sent.points);
+        EXPECT_EQ(pointsForAnswer(rightAnswer, taken, 2, questionsPerDuel), *sent.points);
+        leaveChannel(ada);
+    }
+}
+
+TEST_F(Duelling, ARoundCannotBeAnsweredBeforeTheOneBeforeIt)
+{
+    startRandomDuel(ada, ben);
+    answer(ada, 0, rightAnswer);
+    advance(10s);
+    answer(ada, 1, rightAnswer);
+    answer(ben, 1, rightAnswer);
+    EXPECT_THAT(ben.duel->take(), ElementsAre("client-game_answer"));
+    EXPECT_THAT(ada.duel->take(), IsEmpty());
 }
 
 TEST_F(Duelling, NothingTurnsALossIntoAWinOnceTheLastAnswersAreIn)

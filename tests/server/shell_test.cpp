@@ -20,6 +20,7 @@
 #include <deque>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace kelvaro::server {
 namespace {
@@ -109,6 +110,9 @@ TEST(RealServer, ADuelWhoseOutcomeWasSentSurvivesAKill)
     ada.join(server.port());
     ben.join(server.port());
     for (int index = 0; index < questionsPerDuel; ++index) {
+        // No sooner than a game's screen could have moved on to the round.
+        if (index > 0)
+            std::this_thread::sleep_for(2600ms);
         ada.answer(index, rightAnswer);
         EXPECT_EQ(ben.duel->await(events::gameAnswer).index, index);
         ben.answer(index, noAnswer);
@@ -147,6 +151,8 @@ TEST(RealServer, WhatWasAcknowledgedBeforeAKillIsStillThereAfterIt)
         players[2 * pair + 1].join(server.port());
     }
     for (int index = 0; index < questionsPerDuel; ++index) {
+        if (index > 0)
+            std::this_thread::sleep_for(2600ms);
         for (int pair = 0; pair < duels; ++pair) {
             players[2 * pair].answer(index, rightAnswer);
             players[2 * pair + 1].answer(index, noAnswer);

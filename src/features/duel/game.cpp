@@ -63,11 +63,11 @@ DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)
     const PlayerRecord& opponent = gameInfos().player2;
     const FinishedDuel duel{.id = gameID(),
                             .ending = ending,
-                            .userScore = engine().tally(Player::user).score,
+                            .userScore = finalTally(Player::user).score,
                             .opponent = {.id = opponent.id,
                                          .username = opponent.username,
                                          .avatar = opponent.avatar,
-                                         .score = engine().tally(Player::opponent).score,
+                                         .score = finalTally(Player::opponent).score,
                                          .country = opponent.country},
                             .timePlayed = floor<seconds>(game.clock.running() - timeStartPlaying_),
                             .endedAt = floor<seconds>(game.clock.now())};
@@ -75,7 +75,9 @@ DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)
     takeDivisionLock(*previous_profil_, game.store.valueForKey(keys::profil));
     game.store.setObjectForKey(keys::profil, previous_profil_);
     game.store.synchronize();
-    return {outcome,           duel.id,         duel.userScore,      duel.opponent.score,
+    // One who left is listed without a score, and the results say the same.
+    const int opponentScore = ending == DuelEnding::opponentLeft ? 0 : duel.opponent.score;
+    return {outcome,           duel.id,         duel.userScore,      opponentScore,
             opponent.username, opponent.avatar, gameInfos().category};
 }
 

@@ -30,7 +30,7 @@ void PreDuelScreen::willShow()
 {
     game.device.native.setIdle(NativeUi::Idle::StayAwake);
     Observer& presence = game.PHManager.observer;
-    presence.addObs(visit(), events::playerLeft, [this](NoData) { handleOpponentGone(); });
+    presence.addObs(visit(), events::playerLeft, [this](const DuelVerdict&) { handleOpponentGone(); });
     presence.addObs(visit(), events::gameCreationFailed, [this](NoData) { fail(Failure::Creation); });
     // Once the duel is known, its own channel carries all that is still needed.
     presence.close.connect(visit(), [this](const ChannelClose&) {
@@ -92,7 +92,7 @@ void PreDuelScreen::listenForDuel(Callback onAccepted)
 void PreDuelScreen::joinDuelChannel()
 {
     Observer& channel = game.PHGameManager.observer;
-    channel.addObs(attempt_, events::playerLeft, [this](NoData) { handleOpponentGone(); });
+    channel.addObs(attempt_, events::playerLeft, [this](const DuelVerdict&) { handleOpponentGone(); });
     channel.addObs(attempt_, events::pauseApp, [this](const NamedPlayer&) { handleOpponentGone(); });
     channel.addObs(attempt_, events::gameCreationFailed, [this](NoData) { fail(Failure::Creation); });
     channel.addObs(attempt_, events::gameAnswer, [this](const GameAnswer& answer) {

@@ -57,8 +57,8 @@ void FriendDuelScreen::answerScored(Player player)
 
 void FriendDuelScreen::endGameBehaviour(EndReason reason)
 {
-    const duel::Tally& own = engine().tally(Player::user);
-    const duel::Tally& theirs = engine().tally(Player::opponent);
+    const duel::Tally own = finalTally(Player::user);
+    const duel::Tally theirs = finalTally(Player::opponent);
     const DuelResult result = duelResult(endingOf(reason), own.score, theirs.score);
     const FriendStatsEntry& record = bookHeadToHead(result);
     const PlayerRecord& opponent = gameInfos().player2;

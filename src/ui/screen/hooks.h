@@ -24,6 +24,8 @@ public:
     virtual void pauseGame() = 0;
     virtual void surrender() = 0;
     virtual void gameFinished(EndReason reason) = 0;
+    /// The server has seen the opponent leave, and says what it booked.
+    virtual void opponentLeft(const DuelVerdict& verdict) = 0;
 };
 
 /// The home screen's hearts counter.

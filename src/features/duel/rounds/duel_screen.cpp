@@ -26,6 +26,9 @@ Alert alertFor(const Localizable& texts, EndReason reason)
     return {texts.string("AV_TITLE_CONNECTION_ERROR"), texts.string("AV_DESCRIPTION_CONNECTION_ERROR")};
 }
 
+/// The server tells the one who stayed at once, so this is only a guard against a server that never does.
+constexpr Millis verdictPatience = 10s;
+
 bool hasWinner(EndReason reason)
 {
     return reason == EndReason::game_succeed || reason == EndReason::player_left ||
@@ -108,6 +111,8 @@ void DuelScreen::abandon()
 {
     if (std::exchange(gameEnded_, true))
         return;
+    if (awaiting_)
+        game.waitScreen.disappear();
     pauseGame();
     playing_.cancel();
     game.PHGameManager.disconnect();
@@ -126,13 +131,74 @@ void DuelScreen::surrender()
 
 void DuelScreen::gameFinished(EndReason reason)
 {
+    if (gameEnded_ || awaiting_)
+        return;
+    // Whether a duel that the opponent left counts is the server's to say, and it says so on the presence
+    // channel right after it has relayed the pause.
+    if (reason == EndReason::pause_app || reason == EndReason::player_left)
+        return awaitVerdict(reason);
+    finish(reason);
+}
+
+void DuelScreen::opponentLeft(const DuelVerdict& verdict)
+{
+    if (gameEnded_)
+        return;
+    if (verdict.counts)
+        verdict_ = verdict;
+    finish(awaiting_.value_or(EndReason::player_left));
+}
+
+void DuelScreen::awaitVerdict(EndReason reason)
+{
+    awaiting_ = reason;
+    pauseGame();
+    game.waitScreen.appear();
+    playing_.after(verdictPatience, [this] { finish(*awaiting_); });
+}
+
+void DuelScreen::finish(EndReason reason)
+{
     if (gameEnded_)
         return;
     abandon();
-    if (engine_.questionNumber() > 1 && hasWinner(reason))
+    const bool counts = verdict_ ? *verdict_->counts : engine_.questionNumber() > 1;
+    if (counts && hasWinner(reason))
         endGameBehaviour(reason);
     else
         goHomeUnderAlert(reason);
+}
+
+std::vector<bool> DuelScreen::bookedAnswers(Player player) const
+{
+    std::vector<bool> answers = engine_.tally(player).answers;
+    if (!verdict_)
+        return answers;
+    const auto booked = static_cast<std::size_t>(
+        std::max(player == Player::user ? verdict_->answers : verdict_->opponentAnswers, 0));
+    // The server may have taken an answer that was still waiting for its moment here, and not one that
+    // was on its way to it.
+    for (std::size_t round = answers.size(); round < booked && round < gameInfos().data.size(); ++round) {
+        const bool isRight = player == Player::opponent && engine_.received(round) &&
+                             engine_.received(round)->answer == rightAnswer;
+        answers.push_back(isRight);
+    }
+    answers.resize(std::min(answers.size(), booked));
+    return answers;
+}
+
+Tally DuelScreen::finalTally(Player player) const
+{
+    Tally tally = engine_.tally(player);
+    tally.answers = bookedAnswers(player);
+    const Player other = player == Player::user ? Player::opponent : Player::user;
+    for (std::size_t round = tally.answers.size(); round < bookedAnswers(other).size(); ++round) {
+        tally.answers.push_back(false);
+        tally.totalTime += TIME_ROUND;
+    }
+    if (verdict_)
+        tally.score = player == Player::user ? verdict_->score : verdict_->opponentScore;
+    return tally;
 }
 
 void DuelScreen::goHomeUnderAlert(EndReason reason)

@@ -18,6 +18,8 @@ public:
     void surrender() override;
     /// A duel ends once. One that ends in its first round, or by an error, counts for nothing.
     void gameFinished(EndReason reason) override;
+    /// Ends the duel as the server booked it. From a server that says nothing, a duel counts from round 2.
+    void opponentLeft(const DuelVerdict& verdict) override;
     void abandon() override;
 
     const RoundEngine& engine() const { return engine_; }
@@ -44,6 +46,9 @@ protected:
 
     static DuelEnding endingOf(EndReason reason);
     const DuelId& gameID() const { return start_.GameID; }
+    /// That player's duel as it counts: as the server booked it when the opponent left, both rows of
+    /// answers as long, a round not answered being one without points.
+    Tally finalTally(Player player) const;
 
     /// Ends with the duel.
     Scope& playing() { return playing_; }
@@ -57,6 +62,9 @@ private:
     void sendAnswer(GameAnswer answer);
     void takeScreenshot();
     void goHomeUnderAlert(EndReason reason);
+    void awaitVerdict(EndReason reason);
+    void finish(EndReason reason);
+    std::vector<bool> bookedAnswers(Player player) const;
 
     Rules rules_;
     DuelStartParams start_;
@@ -65,6 +73,9 @@ private:
     Scope playing_;
     Ref<DuelView> view_;
     bool gameEnded_ = false;
+    /// Why the duel is waiting for the server's word.
+    std::optional<EndReason> awaiting_;
+    std::optional<DuelVerdict> verdict_;
 };
 
 } // namespace kelvaro::duel

@@ -66,6 +66,8 @@ public:
     const std::optional<RoundAnswer>& answerOf(Player player) const { return round_.answers[player]; }
     bool bothAnswered() const { return round_.answers.user && round_.answers.opponent; }
     const Tally& tally(Player player) const { return tallies_[player]; }
+    /// The other game's answer of that round (from 0), once it has come, scored or not.
+    const std::optional<RoundAnswer>& received(std::size_t index) const { return received_.at(index); }
 
     Signal<RoundStep> stepped;
     Signal<std::chrono::seconds> countdownChanged;

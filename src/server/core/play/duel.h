@@ -1,6 +1,7 @@
 // One running duel.
 #pragma once
 
+#include "rules/events.h"
 #include "rules/profile.h"
 #include "server/core/play/score_sheet.h"
 #include "server/core/support/timers.h"
@@ -21,7 +22,7 @@ struct Seat {
     std::optional<SocketId> socket;
 
     /// The opponent left while this player had no presence channel to be told on.
-    bool owedPlayerLeft = false;
+    std::optional<DuelVerdict> owedVerdict;
 };
 
 struct Duel {

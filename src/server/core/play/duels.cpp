@@ -98,16 +98,16 @@ void Duels::answer(UserId user, const GameAnswer& answer)
     if (duel == nullptr || duel->over)
         return;
     const Side side = duel->sideOf(user);
-    if (!duel->sheet.record(side, answer.own(), timers_.now()))
+    RoundAnswer drawn = answer.opponentAnswer.value_or(RoundAnswer{});
+    drawn.index = answer.index;
+    const bool isComputer = duel->kind == DuelKind::computer;
+    if (!duel->sheet.record(side, answer.own(), timers_.now(), isComputer ? drawn.time : Duration{}))
         return;
-
-    if (duel->kind == DuelKind::computer) {
-        RoundAnswer drawn = answer.opponentAnswer.value_or(RoundAnswer{});
-        drawn.index = answer.index;
-        duel->sheet.record(otherSide(side), drawn, timers_.now());
-    }
+    // The computer's time is the player's word either way, and a later one could only help the player.
+    if (isComputer)
+        duel->sheet.record(otherSide(side), drawn, timers_.now(), TIME_ROUND);
     // Relayed before anything is booked: the opponent is waiting for it.
-    relay(*duel, side, answer.own());
+    relay(*duel, side, duel->sheet.recorded(side, answer.index));
     if (duel->sheet.isComplete()) {
         book(*duel, std::nullopt);
         finish(*duel);
@@ -160,9 +160,10 @@ void Duels::dressComputer(UserId user, const BotReport& dress)
 
 void Duels::catchUp(UserId user)
 {
-    if (Duel* duel = find(user);
-        duel != nullptr && std::exchange(duel->seats[duel->sideOf(user)].owedPlayerLeft, false))
-        presence_.send(user, events::playerLeft);
+    if (Duel* duel = find(user); duel != nullptr) {
+        if (auto owed = std::exchange(duel->seats[duel->sideOf(user)].owedVerdict, std::nullopt))
+            presence_.send(user, events::playerLeft, *owed);
+    }
 }
 
 Duel* Duels::find(UserId user)
@@ -209,19 +210,30 @@ void Duels::joiningTimeIsUp(Duel& duel)
         leave(user);
 }
 
+/// Decides, once and on this clock, whether the duel counts, and tells the one who stayed what was booked.
 void Duels::forfeit(Duel& duel, Side leaver)
 {
-    if (duel.sheet.isPastFirstRound(timers_.now()))
+    const bool counts = duel.sheet.isPastFirstRound(timers_.now());
+    if (counts)
         book(duel, leaver);
     finish(duel);
-    if (const Seat& stayer = duel.seats[otherSide(leaver)]; stayer.held)
-        writer_.afterWrites([this, user = stayer.player.id, id = duel.id] { tellStayer(user, id); });
+    const Side side = otherSide(leaver);
+    if (const Seat& stayer = duel.seats[side]; stayer.held) {
+        const DuelVerdict verdict{.counts = counts,
+                                  .score = duel.sheet.scoreOf(side),
+                                  .answers = duel.sheet.countOf(side),
+                                  .opponentScore = duel.sheet.scoreOf(leaver),
+                                  .opponentAnswers = duel.sheet.countOf(leaver)};
+        writer_.afterWrites(
+            [this, user = stayer.player.id, id = duel.id, verdict] { tellStayer(user, id, verdict); });
+    }
 }
 
-void Duels::tellStayer(UserId stayer, DuelId duel)
+void Duels::tellStayer(UserId stayer, DuelId duel, const DuelVerdict& verdict)
 {
-    if (Duel* held = find(stayer); held != nullptr && held->id == duel)
-        held->seats[held->sideOf(stayer)].owedPlayerLeft = !presence_.send(stayer, events::playerLeft);
+    if (Duel* held = find(stayer);
+        held != nullptr && held->id == duel && !presence_.send(stayer, events::playerLeft, verdict))
+        held->seats[held->sideOf(stayer)].owedVerdict = verdict;
 }
 
 /// A duel that cannot be booked is void, and the profiles that follow tell the games so.

@@ -48,7 +48,7 @@ private:
     void joiningTimeIsUp(Duel& duel);
     void forfeit(Duel& duel, Side leaver);
     void book(const Duel& duel, std::optional<Side> leaver);
-    void tellStayer(UserId stayer, DuelId duel);
+    void tellStayer(UserId stayer, DuelId duel, const DuelVerdict& verdict);
     void finish(Duel& duel);
     void dissolve(Duel& duel);
 

@@ -19,11 +19,18 @@ class ScoreSheet {
 public:
     using Answers = std::array<std::optional<RoundAnswer>, questionsPerDuel>;
 
-    /// False, and nothing changes, when that side has already answered in that round.
-    bool record(Side side, const RoundAnswer& answer, SteadyTime now);
+    /// False, and nothing changes, when that side has already answered in that round, or when the round
+    /// cannot have begun on that side's screen yet. A time that is far shorter than the server has seen pass
+    /// since the round could begin is taken as that time, less an allowance for the network. `alongside` is
+    /// the latest other time that came in the same message: a game sends its answer against a computer only
+    /// once both are known.
+    bool record(Side side, const RoundAnswer& answer, SteadyTime now, Duration alongside = {});
+    /// As recorded, which may be later than the answer claimed.
+    const RoundAnswer& recorded(Side side, int index) const { return *answers_.at(side).at(index); }
 
     const Answers& answersOf(Side side) const { return answers_.at(side); }
     int scoreOf(Side side) const;
+    int countOf(Side side) const;
     bool isComplete() const;
 
     /// The side that has given fewer answers than the other.
@@ -36,9 +43,12 @@ public:
     std::chrono::seconds timePlayed(SteadyTime now) const;
 
 private:
-    int countOf(Side side) const;
+    /// The earliest moment at which a round after the first can begin on the screens.
+    std::optional<SteadyTime> opensAt(std::size_t index) const;
 
     std::array<Answers, 2> answers_;
+    /// When the second answer of each round came.
+    std::array<std::optional<SteadyTime>, questionsPerDuel> settledAt_;
     std::optional<SteadyTime> firstQuestionAt_;
     std::optional<SteadyTime> secondRoundAt_;
 };

@@ -1,0 +1,204 @@
+// A duel that a player leaves about the end of its first round: the one who stayed, the server and the
+// profile that follows all tell the same story.
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "rules/replies.h"
+#include "ui/params/duel_result_params.h"
+#include "ui/params/friend_duel_result_params.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro::rig {
+namespace {
+
+enum class Kind { random, friendly };
+enum class Exit { quits, pauses };
+
+struct Row {
+    Kind kind;
+    Exit exit;
+    Millis latency;
+    /// After the last answer of the first round.
+    Millis leftAfter;
+};
+
+/// All that the game and the server each work out for themselves, but for the clock.
+std::string booksOf(UserProfile profile)
+{
+    UserStatistics& statistics = profile.statistics;
+    statistics.playTime = {};
+    statistics.lastGameAt = {};
+    statistics.bestDivision = statistics.rank = 0;
+    std::string books = encode(statistics) + " lives " + std::to_string(profile.nbLives);
+    for (const SeasonGameEntry& entry : profile.games)
+        books += ' ' + entry.player2.username + ':' + std::to_string(entry.player1.score) + '-' +
+                 std::to_string(entry.player2.score);
+    return books;
+}
+
+std::vector<int> recordOf(const FriendStatsMap& records)
+{
+    for (const auto& [id, entry] : records) {
+        if (entry.nbGames > 0)
+            return {entry.w, entry.d, entry.l};
+    }
+    return {};
+}
+
+struct LeftDuel : testing::TestWithParam<Row> {
+    World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+
+    bool isFriendly() const { return GetParam().kind == Kind::friendly; }
+
+    void startDuel()
+    {
+        if (isFriendly()) {
+            ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+            ben.tap("ACCEPT_FRIEND_CHALLENGE");
+        } else {
+            ada.tap("START_A_NEW_GAME");
+            ben.tap("START_A_NEW_GAME");
+        }
+        const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
+        ada.expectScreen(duel);
+        ben.expectScreen(duel);
+    }
+
+    /// Whether the duel counted, as the survivor's screens said.
+    bool adaSeesTheEnd()
+    {
+        const Screens& shown = ada.game().screens;
+        const auto onDuel = [&] {
+            return shown.isCurrent(screens::game) || shown.isCurrent(screens::game_friends);
+        };
+        ada.waitUntil("the duel is over",
+                      [&] { return ada.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL") || !onDuel(); });
+        // A duel that does not count goes home under the alert; one that does waits for it to be closed.
+        ada.wait(600ms);
+        const bool counted = onDuel() || shown.isCurrent(screens::stats_end_game) ||
+                             shown.isCurrent(screens::stats_end_friends);
+        if (ada.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL"))
+            ada.tap("OK");
+        const ScreenName next = counted ? (isFriendly() ? static_cast<ScreenName>(screens::stats_end_friends)
+                                                        : static_cast<ScreenName>(screens::stats_end_game))
+                                        : (isFriendly() ? static_cast<ScreenName>(screens::home_friends)
+                                                        : static_cast<ScreenName>(screens::home2));
+        ada.expectScreen(next);
+        return counted;
+    }
+
+    std::vector<int> serverRecordOf(const Player& player)
+    {
+        const auto reply =
+            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
+        return recordOf(reply.value().byFriend());
+    }
+};
+
+TEST_P(LeftDuel, TheSurvivorTheServerAndTheNextProfileAgree)
+{
+    const Row row = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = 1min;
+    startDuel();
+    const auto books = ada.game().store.getObjectForKey(keys::profil);
+    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
+    world.wait(row.leftAfter);
+    if (row.exit == Exit::quits)
+        ben.kill();
+    else
+        ben.suspend();
+
+    // Where the server's own clock puts the end of the first round.
+    const bool counted = adaSeesTheEnd();
+    if (row.leftAfter < 2300ms || row.leftAfter > 2700ms) {
+        EXPECT_EQ(counted, row.leftAfter > 2500ms);
+    }
+    ada.wait(2s);
+
+    if (isFriendly()) {
+        const FriendDuelResultParams* shown =
+            std::any_cast<FriendDuelResultParams>(&ada.game().screens.params());
+        EXPECT_EQ(shown != nullptr, counted);
+        if (shown != nullptr) {
+            EXPECT_EQ(shown->result, DuelResult::won);
+            EXPECT_EQ(shown->player1.answers.size(), shown->player2.answers.size());
+        }
+        const std::vector<int> expected = counted ? std::vector{1, 0, 0} : std::vector<int>{};
+        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), expected);
+        EXPECT_EQ(serverRecordOf(ada), expected);
+        return;
+    }
+
+    const UserProfile onServer = world.server.profileOf(ada.name);
+    EXPECT_EQ(onServer.statistics.nbWins, counted ? 1 : 0);
+    EXPECT_EQ(world.server.profileOf(ben.name).statistics.nbLosses(), counted ? 1 : 0);
+    EXPECT_EQ(booksOf(*books), booksOf(onServer));
+    EXPECT_EQ(booksOf(ada.profile()), booksOf(onServer)) << "the next profile from the server";
+    if (const auto* shown = std::any_cast<DuelResultParams>(&ada.game().screens.params())) {
+        ASSERT_TRUE(counted);
+        EXPECT_EQ(shown->result, DuelResult::won);
+        EXPECT_EQ(shown->userScore, onServer.games.at(0).player1.score);
+        EXPECT_EQ(shown->opponentScore, std::max(onServer.games.at(0).player2.score, 0));
+    }
+}
+
+/// The survivor answers while the news of the leaver is on its way, and the server hears of the leaving
+/// first.
+TEST(LeftDuel, AnAnswerOnItsWayWhenTheOpponentLeavesCountsTheSameOnBothSides)
+{
+    for (const int round : {2, questionsPerDuel}) {
+        SCOPED_TRACE(round);
+        World world;
+        auto [ada, ben] = world.twoFriends();
+        ada.phone.network.latency = ben.phone.network.latency = 250ms;
+        ada.patience = 1min;
+        ada.tap("START_A_NEW_GAME");
+        ben.tap("START_A_NEW_GAME");
+        ada.expectScreen(screens::game);
+        ben.expectScreen(screens::game);
+        const auto books = ada.game().store.getObjectForKey(keys::profil);
+        playRounds(ada, rightAfter(0ms), ben, wrongAfter(0ms), round - 1);
+        waitForButtons(ada);
+        ben.suspend();
+        playRounds(ada.wait(100ms), rightAfter(0ms));
+
+        const DuelResultParams shown = std::any_cast<DuelResultParams>(
+            ada.expectScreen(screens::stats_end_game).game().screens.params());
+        ada.wait(2s);
+        const UserProfile onServer = world.server.profileOf(ada.name);
+        EXPECT_EQ(shown.userScore, onServer.games.at(0).player1.score);
+        EXPECT_EQ(shown.userScore, onServer.statistics.totalScore);
+        EXPECT_EQ(booksOf(*books), booksOf(onServer));
+    }
+}
+
+std::vector<Row> sweep()
+{
+    std::vector<Row> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly}) {
+        for (const Exit exit : {Exit::quits, Exit::pauses}) {
+            for (const Millis latency : {0ms, 80ms, 250ms}) {
+                for (Millis left = 1800ms; left <= 3100ms; left += 50ms)
+                    rows.push_back({kind, exit, latency, left});
+            }
+        }
+    }
+    return rows;
+}
+
+std::string nameOf(const testing::TestParamInfo<Row>& info)
+{
+    const Row& row = info.param;
+    return std::string(row.kind == Kind::random ? "Random" : "Friend") +
+           (row.exit == Exit::quits ? "Quits" : "Pauses") + std::to_string(row.latency.count()) +
+           "msLatency" + std::to_string(row.leftAfter.count()) + "msAfterRoundOne";
+}
+
+INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfRoundOne, LeftDuel, testing::ValuesIn(sweep()), nameOf);
+
+} // namespace
+} // namespace kelvaro::rig
