@@ -275,6 +275,50 @@ TEST_F(RandomDuel, GivingUpCannotBecomeAWin)
     EXPECT_EQ(ada.profile().statistics.nbLosses(), 1);
 }
 
+struct GiveUp {
+    std::string name;
+    bool againstComputer;
+    int roundsPlayed;
+    bool counts;
+};
+
+struct GivingUp : testing::TestWithParam<GiveUp> {};
+
+TEST_P(GivingUp, IsToldOnceAndOnlyWhenTheServerCountsIt)
+{
+    const GiveUp& giving = GetParam();
+    World world;
+    Player& ada = world.signedIn("Camille");
+    Player& ben = giving.againstComputer ? ada : world.signedIn("marco_88");
+    ada.tap("START_A_NEW_GAME");
+    if (!giving.againstComputer)
+        ben.tap("START_A_NEW_GAME").expectScreen(screens::game);
+    ada.expectScreen(screens::game);
+    if (giving.againstComputer)
+        playRounds(ada, rightAfter(), giving.roundsPlayed);
+    else
+        playRounds(ada, rightAfter(), ben, wrongAfter(), giving.roundsPlayed);
+    waitForButtons(ada).suspend().wait(2s).resume();
+
+    ada.waitUntil("the duel is left", [&] {
+        return ada.sees("AV_DESCTIPTION_PREVENT_CHEATING") || ada.game().screens.isCurrent(screens::home2);
+    });
+    EXPECT_EQ(ada.sees("AV_DESCTIPTION_PREVENT_CHEATING"), giving.counts);
+    if (giving.counts)
+        ada.tap("OK");
+    ada.expectScreen(screens::home2).wait(3s);
+    EXPECT_FALSE(ada.sees("AV_DESCRIPTION_GAME_LEFT")) << "a second alert for the same duel";
+    EXPECT_EQ(world.server.profileOf(ada.name).statistics.nbLosses(), giving.counts ? 1 : 0);
+    EXPECT_EQ(ada.profile().statistics.nbLosses(), giving.counts ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Duels, GivingUp,
+                         testing::Values(GiveUp{"AtTheStartAgainstTheComputer", true, 0, false},
+                                         GiveUp{"InTheFirstRoundAgainstAPerson", false, 0, false},
+                                         GiveUp{"InTheThirdRoundAgainstTheComputer", true, 2, true},
+                                         GiveUp{"InTheThirdRoundAgainstAPerson", false, 2, true}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(RandomDuel, ADeadChannelEndsTheDuelAndLeavesTheBooksToTheServer)
 {
     startDuel(ada, ben);

@@ -126,12 +126,8 @@ TEST_F(Challenge, IsHeldThroughARandomDuelAndASuspension)
     openDuel(ben, sampleDuel(ben, Category::flags));
     inviteBen("held");
     EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
-    ben.suspend()
-        .wait(90s)
-        .resume()
-        .tap("OK")
-        .expectScreen(screens::home2)
-        .expect("FRIEND_CHALLENGE_RECEIVED");
+    // The server has never heard of this duel, so giving it up costs nothing and goes home without a word.
+    ben.suspend().wait(90s).resume().expectScreen(screens::home2).expect("FRIEND_CHALLENGE_RECEIVED");
     EXPECT_EQ(cancellations(ben), 0U);
 }
 

@@ -343,6 +343,7 @@ TEST_P(SettingTheClock, NeitherShortensNorStretchesTheTimeToAnswer)
 {
     startRandomDuel(ada, ben);
     play(ada, ben, 0, 1);
+    advance(6s);
     answer(ada, 2, rightAnswer);
     advance(1s);
     stepWallClock(GetParam());

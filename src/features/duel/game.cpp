@@ -7,6 +7,8 @@ namespace kelvaro::duel {
 namespace {
 
 constexpr Millis sendingTime = 250ms;
+/// For the presence channel to come back after a resume, and the profile with it.
+constexpr Millis givingUpPatience = 6s;
 
 /// Help from friends and the countdown move the division lock on while the duel is played.
 void takeDivisionLock(UserProfile& profile, const UserProfile& latest)
@@ -54,6 +56,29 @@ void RandomDuelScreen::endGameBehaviour(EndReason reason)
         result.showAd = mayShowAdvert(reason, result) && drawAdvert(game, AdvertPosition::before);
         game.screens.gotoScene(screens::stats_end_game, slideLeft(slideTime), result);
     });
+}
+
+/// The profile that the server sends once the game is back tells: a duel that counts has been booked. It is
+/// then also the left duel of the home screen, which has nothing more to announce.
+void RandomDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+{
+    game.waitScreen.appear();
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(told));
+    const auto tell = [this, pending](bool counts) {
+        if (!*pending)
+            return;
+        game.waitScreen.disappear();
+        std::exchange(*pending, {})(counts);
+    };
+    game.PHManager.observer.addObs(visit(), events::userInfo, [this, tell](const UserProfile& profile) {
+        const bool counts = profile.statistics.nbGames > previous_profil_->statistics.nbGames;
+        if (counts && !profile.games.empty() && profile.games.front().id == gameID()) {
+            game.store.setObjectForKey(keys::game_left, gameID());
+            game.store.synchronize();
+        }
+        tell(counts);
+    });
+    visit().after(givingUpPatience, [tell] { tell(false); });
 }
 
 DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)

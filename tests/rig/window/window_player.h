@@ -4,12 +4,20 @@
 #include "desktop/host.h"
 #include "rig/world/duel_play.h"
 
+#include <thread>
+
 namespace kelvaro::rig {
 
-/// Moves a frame at a time, so that a game runs as fast as the machine can draw it.
+/// Moves a frame at a time, so that a game runs as fast as the machine can draw it, though never ahead of the
+/// real time of the server that it plays against: the server believes no answer that comes sooner than a
+/// round can be played.
 class SteppedClock final : public Clock {
 public:
-    void step() { ++frames_; }
+    void step()
+    {
+        ++frames_;
+        std::this_thread::sleep_until(begun_ + running());
+    }
 
     Millis running() const override { return std::chrono::ceil<Millis>(frames_); }
     WallTime now() const override { return start_ + running(); }
@@ -18,6 +26,7 @@ public:
 private:
     std::chrono::duration<std::int64_t, std::ratio<1, framesPerSecond>> frames_{};
     WallTime start_ = desktop::SystemClock().now();
+    std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
 };
 
 /// Makes an account on the server at that local port, and leaves its session in a game's data folder.

@@ -123,10 +123,19 @@ void DuelScreen::surrender()
     if (gameEnded_)
         return;
     abandon();
-    game.alerts.showAlert(
-        visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
-                  .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
-                  .onClosed = [this](int) { game.screens.gotoScene(rules_.home, game.screens.back()); }});
+    learnWhetherGivingUpCounts([this](bool counts) {
+        if (!counts)
+            return game.screens.gotoScene(rules_.home, game.screens.back());
+        game.alerts.showAlert(
+            visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
+                      .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
+                      .onClosed = [this](int) { game.screens.gotoScene(rules_.home, game.screens.back()); }});
+    });
+}
+
+void DuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+{
+    told(true);
 }
 
 void DuelScreen::gameFinished(EndReason reason)

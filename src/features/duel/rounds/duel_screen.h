@@ -41,6 +41,8 @@ protected:
     /// That player's answer of this round has been scored.
     virtual void answerScored(Player player) = 0;
 
+    /// Says whether the server counts the duel that the player has just given up.
+    virtual void learnWhetherGivingUpCounts(std::function<void(bool)> told);
     /// Calls `open` at once, or after telling the player that the server has seen the opponent leave.
     void leadToResults(EndReason reason, Callback open);
 
