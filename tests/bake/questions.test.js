@@ -2,6 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { geoDistance } from 'd3-geo';
 import { drawWrongAnswers, questionBank } from '../../tools/bake/geography/questions.js';
 import { languages, readTable } from '../../tools/bake/geography/tables.js';
 
@@ -9,6 +10,7 @@ const bank = questionBank();
 const ofType = (type) => bank.filter((question) => question.type === type);
 const byId = new Map(bank.map((question) => [question.id, question]));
 const islands = new Set(readTable('islands').map((row) => row.code));
+const centres = new Map(readTable('countries').map((row) => [row.code, [Number(row.longitude), Number(row.latitude)]]));
 
 /** The share of questions that a player gets right by picking, blind, the offered answer that is right most often
  * when offered, ties broken at random. */
@@ -33,6 +35,31 @@ test('no answer can be guessed blind much better than by chance', () => {
   for (const type of ['flags', 'inversed_flags', 'localization', 'photos']) {
     const score = blindScore(ofType(type));
     assert.ok(score <= 0.35, `${type}: ${(score * 100).toFixed(1)} % right blind`);
+  }
+});
+
+/** The share of questions that a player gets right by picking the offered country that comes `place`-th, nearest
+ * first, in how close it lies to the other three offered. */
+function scoreByPlace(questions, place) {
+  let score = 0;
+  for (const { answers } of questions) {
+    const spread = answers.map((code) =>
+      answers.reduce((sum, other) => sum + geoDistance(centres.get(code), centres.get(other)), 0));
+    const ranked = [...spread].sort((a, b) => a - b);
+    const tied = spread.filter((each) => each === ranked[place]).length;
+    if (spread[0] === ranked[place]) score += 1 / tied;
+  }
+  return score / questions.length;
+}
+
+test('the right country is not given away by lying amid the others', () => {
+  // Wrong answers are drawn near the right one, so a player who knows where countries lie, but not the flag or the
+  // place in the photo, would otherwise do well by picking the one in the middle. A map shows where it lies anyway.
+  for (const type of ['flags', 'photos']) {
+    for (let place = 0; place < 4; place++) {
+      const score = scoreByPlace(ofType(type), place);
+      assert.ok(score <= 0.35, `${type}, place ${place + 1}: ${(score * 100).toFixed(1)} % right blind`);
+    }
   }
 });
 

@@ -32,6 +32,10 @@ const rounds = 400;
 /** The most questions that one chain of exchanges may pass through. */
 const chainLength = 4;
 
+/** What it costs, against one offer too many or too few of some country, that the right answer lies nearer the
+ * other answers, or further from them, than its question was given. */
+const offCentreCost = 12;
+
 /** A state whose difficulty differs by this much counts as twice as far away. */
 const fameGap = 30;
 
@@ -60,10 +64,11 @@ function firstFitting(list, count, fits, chosen = []) {
  * A player who sees nothing of a question can still learn which countries are right most often when offered; so
  * each country is made a wrong answer about three times for each time that it is the right one, and every offered
  * country is then right about one time in four. The search lowers the sum of each country's offers too many or too
- * few, squared, plus `cost(place)` for each answer taken from that place of its candidates. `fits(answers)` rules out
- * sets of answers that give the right one away.
+ * few, squared, plus `cost(place)` for each answer taken from that place of its candidates, plus `setCost(answers,
+ * index)` for the answers of `picks[index]` taken together. `fits(answers)` rules out sets of answers that give the
+ * right one away.
  */
-export function drawWrongAnswers(picks, seed, fits = () => true) {
+export function drawWrongAnswers(picks, seed, fits = () => true, setCost = () => 0) {
   const chance = new Chance(seed);
   const rightCount = new Map();
   for (const { right } of picks) rightCount.set(right, (rightCount.get(right) ?? 0) + 1);
@@ -88,13 +93,15 @@ export function drawWrongAnswers(picks, seed, fits = () => true) {
   /** Makes the one change of an answer that lowers the sum most, if any does. */
   function improve(index, slot) {
     const current = wrong[index][slot];
-    const saving = 2 * excessOf(current) - 1 + placeCost(index, current);
+    const saving =
+      2 * excessOf(current) - 1 + placeCost(index, current) + setCost(withAnswer(index, slot, current), index);
     let best = null;
     let bestChange = 0;
     for (const candidate of picks[index].candidates) {
       if (wrong[index].includes(candidate)) continue;
-      const change = 2 * excessOf(candidate) + 1 + placeCost(index, candidate) - saving;
-      if (change >= bestChange || !fits(withAnswer(index, slot, candidate))) continue;
+      const answers = withAnswer(index, slot, candidate);
+      const change = 2 * excessOf(candidate) + 1 + placeCost(index, candidate) + setCost(answers, index) - saving;
+      if (change >= bestChange || !fits(answers)) continue;
       best = candidate;
       bestChange = change;
     }
@@ -120,8 +127,14 @@ export function drawWrongAnswers(picks, seed, fits = () => true) {
             if (slot < 0 || through.has(index)) continue;
             for (const candidate of picks[index].candidates) {
               if (reached.has(candidate) || wrong[index].includes(candidate)) continue;
-              const spent = reached.get(code).spent + placeCost(index, candidate) - placeCost(index, code);
-              if (spent >= 2 || !fits(withAnswer(index, slot, candidate))) continue;
+              const answers = withAnswer(index, slot, candidate);
+              const spent =
+                reached.get(code).spent +
+                placeCost(index, candidate) -
+                placeCost(index, code) +
+                setCost(answers, index) -
+                setCost(withAnswer(index, slot, code), index);
+              if (spent >= 2 || !fits(answers)) continue;
               reached.set(candidate, { from: code, index, slot, spent });
               through.add(index);
               if (excessOf(candidate) < 0) {
@@ -160,6 +173,24 @@ const keptApartIn = (keptApart) => (answers) =>
  * has no island or at least two. Where a region has too few islands for that, the rule gives way. */
 const noLoneIsland = (islands) => (answers) => answers.filter((code) => islands.has(code)).length !== 1;
 
+/** Wrong answers are drawn near the right one, so the right one would most often lie amid the others, and a player
+ * who knows where countries lie, but not the flag or the place in a photo, could pick it for that alone. So each
+ * question is given by chance how many of its wrong answers should lie nearer the other answers than the right one
+ * does, none, one, two or all three, each as often; a set of answers that misses it costs `offCentreCost`. */
+function offCentre(centreOf, seed, count) {
+  const chance = new Chance(`${seed} off centre`);
+  const nearerBy = Array.from({ length: count }, () => chance.between(0, wrongCount));
+  const spread = (answers, code) =>
+    answers.reduce((sum, other) => sum + geoDistance(centreOf(code), centreOf(other)), 0);
+  return (answers, index) => {
+    const own = spread(answers, answers[0]);
+    const others = answers.slice(1).map((code) => spread(answers, code));
+    const nearer = others.filter((each) => each < own).length;
+    const level = others.filter((each) => each === own).length;
+    return nearer <= nearerBy[index] && nearerBy[index] <= nearer + level ? 0 : offCentreCost;
+  };
+}
+
 /** Each state's likeliest rivals, then the states that have it among their own likeliest, then enough islands
  * to make a question with two of them. */
 function candidatesOf(states, islands) {
@@ -172,7 +203,7 @@ function candidatesOf(states, islands) {
   });
 }
 
-function countryQuestions(type, states, keptApart, islands) {
+function countryQuestions(type, states, keptApart, islands, placeUnseen) {
   const candidates = candidatesOf(states, islands);
   const picks = states.map((state, index) => ({
     right: state.code,
@@ -185,7 +216,9 @@ function countryQuestions(type, states, keptApart, islands) {
     Boolean(firstFitting(candidates, wrongCount, (codes) => islandsApart([right, ...codes]))));
   const fits = (answers) =>
     apart(answers) && (islandsApart(answers) || !possible[states.findIndex((state) => state.code === answers[0])]);
-  const wrong = drawWrongAnswers(picks, type, fits);
+  const byCode = new Map(states.map((state) => [state.code, state]));
+  const spreadCost = placeUnseen ? offCentre((code) => byCode.get(code).centre, type, states.length) : undefined;
+  const wrong = drawWrongAnswers(picks, type, fits, spreadCost);
   return states.map((state, index) => ({
     id: idBase[type] + state.number,
     type,
@@ -225,7 +258,8 @@ function photoQuestions(photos, states) {
       .sort(nearFirst);
     return { right: photo.country, candidates, cost: (place) => place * photoStretch };
   });
-  const wrong = drawWrongAnswers(picks, 'photos');
+  const spreadCost = offCentre((code) => byCode.get(code).centre, 'photos', photos.length);
+  const wrong = drawWrongAnswers(picks, 'photos', undefined, spreadCost);
   return photos.map((photo, index) => ({
     id: idBase.photos + Number(photo.number),
     type: 'photos',
@@ -250,9 +284,11 @@ export function questionBank() {
   const similarFlags = readTable('similar_flags').map((row) => row.codes.split(' '));
   const islands = new Set(readTable('islands').map((row) => row.code));
   return [
-    ...countryQuestions('flags', states, similarFlags, islands),
-    ...countryQuestions('inversed_flags', states, similarFlags, islands),
-    ...countryQuestions('localization', states, [], islands),
+    // A flag shows nothing of where its state lies; a map shows it, and a question that names the state asks for
+    // the flag, not the place.
+    ...countryQuestions('flags', states, similarFlags, islands, true),
+    ...countryQuestions('inversed_flags', states, similarFlags, islands, false),
+    ...countryQuestions('localization', states, [], islands, false),
     ...states.filter((state) => state.capital).map((state) => capitalQuestion(state, states)),
     ...photoQuestions(readTable('photos'), states),
   ].sort((a, b) => a.id - b.id);
