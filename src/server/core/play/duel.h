@@ -10,6 +10,21 @@ namespace kelvaro::server {
 
 enum class DuelKind { random, computer, friendly };
 
+/// A copy of a duel is a record of it, to be booked elsewhere, and takes none of its timers along.
+class DuelTimer : public Timer {
+public:
+    DuelTimer() = default;
+    DuelTimer(const DuelTimer&) : Timer() {}
+    DuelTimer(DuelTimer&& other) noexcept = default;
+    DuelTimer& operator=(const DuelTimer&) = delete;
+    DuelTimer& operator=(DuelTimer&& other) noexcept = default;
+    DuelTimer& operator=(Timer&& timer) noexcept
+    {
+        Timer::operator=(std::move(timer));
+        return *this;
+    }
+};
+
 struct Seat {
     /// As the opponent's list of duels will show them. The id of a computer opponent is 0.
     SeasonGameEntry::Opponent player;
@@ -36,8 +51,8 @@ struct Duel {
 
     /// Booked or void. It stays around until both players have left its channel.
     bool over = false;
-    Timer joining;
-    Timer watchdog;
+    DuelTimer joining;
+    DuelTimer watchdog;
 
     Side sideOf(UserId user) const { return seats[0].player.id == user ? 0 : 1; }
 };

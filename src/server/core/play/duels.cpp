@@ -239,14 +239,7 @@ void Duels::tellStayer(UserId stayer, DuelId duel, const DuelVerdict& verdict)
 /// A duel that cannot be booked is void, and the profiles that follow tell the games so.
 void Duels::book(const Duel& duel, std::optional<Side> leaver)
 {
-    // What booking needs, copied for the writer's thread.
-    const auto booked = std::make_shared<const Duel>(Duel{.id = duel.id,
-                                                          .kind = duel.kind,
-                                                          .challenge = duel.challenge,
-                                                          .category = duel.category,
-                                                          .questions = duel.questions,
-                                                          .seats = duel.seats,
-                                                          .sheet = duel.sheet});
+    const auto booked = std::make_shared<const Duel>(duel); // for the writer's thread
     writer_.write([booked, leaver, endedAt = host_.now(), now = timers_.now()](
                       Storage& storage) { bookOutcome(storage, *booked, leaver, endedAt, now); },
                   [this, id = duel.id](const std::exception_ptr& failure) {
