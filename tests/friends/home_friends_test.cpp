@@ -44,6 +44,7 @@ protected:
     {
         for (const std::string& name : names)
             world.befriend(world.makeAccount(name), ada.name);
+        world.wait(1s); // for the last profile that tells of them
         ada.restart().expectScreen(screens::home2).wait(500ms);
     }
 

@@ -108,6 +108,8 @@ TEST_F(Economy, APromotionLocksUntilThreeDifferentFriendsHaveHelped)
 
     befriend(cleo, ada);
     befriend(dan, ada);
+    advance(1s); // for the profile that tells Ada of Dan
+    ada.presence->take();
     for (const Player* helper : {&ben, &ben, &cleo})
         EXPECT_EQ(helpAda(*helper), 204);
     EXPECT_THAT(ada.presence->take(), ElementsAre("user_received_help", "user_received_help"));

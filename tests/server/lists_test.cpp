@@ -1,3 +1,5 @@
+#include "loopback/folders.h"
+#include "server/core/storage/database.h"
 #include "server/core_fixture.h"
 
 #include <set>
@@ -25,6 +27,99 @@ TEST_F(Lists, FriendshipIsMutualAndShowsNoAddress)
     request(ben, "PUT", "/friends", encode(UpdateFriendsRequest{.remove = {std::to_string(ada.id), "999"}}));
     EXPECT_TRUE(ada.presence->last(events::userInfo).friends.empty());
     EXPECT_TRUE(profileOf(ben).friends.empty());
+}
+
+class FriendLists : public CoreTest {
+protected:
+    void SetUp() override { settings.databaseFile = folder.path() + "/db"; }
+    void TearDown() override { crash(); }
+
+    /// Accounts of the social network that nobody signs in to, "filler_1" and on, made while the server is
+    /// down.
+    void addAccounts(int count, const std::function<void(Database&)>& more = {})
+    {
+        crash();
+        Database database(settings.databaseFile);
+        database.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                         " INSERT INTO accounts (username, social_id) SELECT 'filler_' || i, 'f' || i FROM n",
+                         count);
+        if (more)
+            more(database);
+    }
+
+    Response add(const Player& player, std::vector<std::string> names)
+    {
+        return request(player, "POST", "/friends", encode(AddFriendRequest{.friends = std::move(names)}));
+    }
+
+    /// Each from an address of their own.
+    std::vector<Player*> strangers(int count)
+    {
+        std::vector<Player*> made;
+        for (int stranger = 0; stranger < count; ++stranger) {
+            peer = "198.51.100." + std::to_string(stranger + 1);
+            made.push_back(&signUp("stranger_" + std::to_string(stranger)));
+        }
+        return made;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(FriendLists, AFullListIsRefusedAsSuchOnEitherSideUntilAFriendLeaves)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const Player& ben = signUp("ben_franklin");
+    addAccounts(500, [](Database& database) {
+        database.executeScript("INSERT INTO friendships SELECT 1, id, 1, 0 FROM accounts WHERE id > 2;"
+                               "INSERT INTO friendships SELECT id, 1, 1, 0 FROM accounts WHERE id > 2;");
+    });
+    EXPECT_EQ(add(ada, {ben.name}).outcome(), "403 friend_list_full");
+    EXPECT_EQ(add(ben, {ada.name}).outcome(), "403 friend_list_full");
+    EXPECT_EQ(add(ada, {"filler_1", ben.name}).as<FriendsReply>().totalCount, 1) << "a friend already";
+
+    request(ada, "PUT", "/friends", encode(UpdateFriendsRequest{.remove = {"3"}}));
+    EXPECT_EQ(add(ben, {ada.name}).as<FriendsReply>().data.at(0).id, ada.id);
+}
+
+TEST_F(FriendLists, NeitherOnePlayerNorManyStrangersFillAListAtOnce)
+{
+    Player& ada = online("ada_lovelace");
+    const std::vector<Player*> others = strangers(31);
+    for (std::size_t stranger = 0; stranger < 30; ++stranger)
+        ASSERT_EQ(add(*others[stranger], {ada.name}).as<FriendsReply>().totalCount, 1);
+    EXPECT_EQ(add(*others[30], {ada.name}).outcome(), "429 too_many_attempts");
+    advance(1s);
+    EXPECT_EQ(ada.presence->count("USER_INFO"), 2) << "one at once, and one for all the others";
+    advance(1h);
+    EXPECT_EQ(add(*others[30], {ada.name}).as<FriendsReply>().totalCount, 1);
+
+    addAccounts(40);
+    std::vector<std::string> names;
+    for (int filler = 1; filler <= 40; ++filler)
+        names.push_back("filler_" + std::to_string(filler));
+    EXPECT_EQ(add(ada, names).as<FriendsReply>().totalCount, 30);
+}
+
+TEST_F(FriendLists, AListOfIdsAddsOnlyPlayersOfTheSocialNetworkAndAHundredAtATime)
+{
+    const Player& ada = signUp("ada_lovelace");
+    const Player& ben = signUp("ben_franklin");
+    std::vector<std::string> everyone;
+    for (int id = 1; id <= 1000; ++id)
+        everyone.push_back(std::to_string(id));
+    const auto addByIds = [&](const Player& player) {
+        return request(player, "PUT", "/friends", encode(UpdateFriendsRequest{.add = everyone}))
+            .as<FriendsReply>();
+    };
+    EXPECT_EQ(addByIds(ada).totalCount, 0);
+
+    addAccounts(150);
+    const FriendsReply added = addByIds(ben);
+    EXPECT_EQ(added.totalCount, 100);
+    EXPECT_TRUE(std::ranges::all_of(added.data, [&](const FriendRecord& record) {
+        return record.id > ben.id;
+    })) << "only the accounts of the social network";
 }
 
 TEST_F(Lists, TheLadderRanksByTotalScoreAndEndsItsFriendsWithThePlayer)

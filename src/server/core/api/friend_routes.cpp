@@ -1,10 +1,42 @@
 #include "server/core/api/context.h"
 #include "server/core/api/validation.h"
+#include "server/core/support/throttle.h"
 
 #include <set>
 
 namespace kelvaro::server {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Friends made by name in an hour, by one player and with one player.
+constexpr int addedInAnHour = 30;
+/// The social network's friends made at one call; a later sync makes the rest.
+constexpr std::size_t socialAddedAtOnce = 100;
+
+/// Friendship needs no consent, so neither one player nor many strangers may fill a list in one go.
+struct AddingGuard {
+    Throttle byAdder{addedInAnHour, 1h};
+    Throttle byNamed{addedInAnHour, 1h};
+
+    /// Those of `named` that may be added now, each of them counted.
+    std::set<UserId> admit(UserId user, const std::set<UserId>& named, SteadyTime now)
+    {
+        std::set<UserId> admitted;
+        const std::string adder = std::to_string(user);
+        for (const UserId other : named) {
+            const std::string key = std::to_string(other);
+            if (byAdder.exhausted(adder, now) || byNamed.exhausted(key, now))
+                continue;
+            byAdder.count(adder, now);
+            byNamed.count(key, now);
+            admitted.insert(other);
+        }
+        if (admitted.empty() && !named.empty())
+            throw Refusal(Status::tooManyRequests, "too_many_attempts");
+        return admitted;
+    }
+};
 
 /// The accounts behind the entries of a request's list. Entries that name nobody are passed over.
 template <class LookUp>
@@ -22,7 +54,7 @@ std::set<UserId> accountsOf(const std::vector<std::string>& entries, std::string
 /// The other side of a new friendship did not ask for it, so their game has yet to learn of it.
 void introduce(Presence& presence, UserId user, UserId newFriend)
 {
-    presence.sendProfile(newFriend);
+    presence.sendProfileSparingly(newFriend);
     if (presence.isOnline(user))
         presence.send(newFriend, events::clientStateChanged, {user, presence.stateOf(user)});
 }
@@ -51,27 +83,46 @@ FriendsReply listFriends(Context& context, UserId user, const Users& others)
     return reply;
 }
 
-Reply addFriend(Context& context, const Call& call)
+Reply addFriend(Context& context, AddingGuard& guard, const Call& call)
 {
     Storage& storage = context.storage;
     const auto named = accountsOf(call.body<AddFriendRequest>().friends, "friends",
                                   [&](const std::string& name) { return storage.accounts.idOfName(name); });
-    const auto added = std::make_shared<std::vector<UserId>>();
-    return Stored{.write =
-                      [added, user = call.user, named](Storage& storage) {
-                          *added = befriendAll(storage.friends, user, named, FriendSource::regular);
-                      },
-                  .finish =
-                      [&context, added, user = call.user, named] {
-                          for (const UserId other : *added)
-                              introduce(context.presence, user, other);
+    std::set<UserId> friends;
+    std::set<UserId> strangers;
+    for (const UserId other : named) {
+        if (other != call.user)
+            (storage.friends.between(call.user, other) ? friends : strangers).insert(other);
+    }
+    const std::set<UserId> admitted = guard.admit(call.user, strangers, context.host.steadyNow());
 
-                          // Here alone the game reads the wins as its own player's.
-                          FriendsReply reply = listFriends(context, user, named);
-                          for (FriendRecord& record : reply.data)
-                              record.nbWins = record.nbGames - record.nbWins - record.nbDraws;
-                          return jsonResponse(reply);
-                      }};
+    struct Outcome {
+        std::vector<UserId> added;
+        bool noRoom = false;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    return Stored{
+        .write =
+            [outcome, user = call.user, friends, admitted](Storage& storage) {
+                outcome->added = befriendAll(storage.friends, user, admitted, FriendSource::regular);
+                outcome->noRoom = outcome->added.size() < admitted.size();
+                // A friend on the social network becomes one by name as well.
+                std::ranges::copy(befriendAll(storage.friends, user, friends, FriendSource::regular),
+                                  std::back_inserter(outcome->added));
+            },
+        .finish =
+            [&context, outcome, user = call.user, named] {
+                for (const UserId other : outcome->added)
+                    introduce(context.presence, user, other);
+
+                // Here alone the game reads the wins as its own player's.
+                FriendsReply reply = listFriends(context, user, named);
+                if (reply.data.empty() && outcome->noRoom)
+                    throw Refusal(Status::forbidden, "friend_list_full");
+                for (FriendRecord& record : reply.data)
+                    record.nbWins = record.nbGames - record.nbWins - record.nbDraws;
+                return jsonResponse(reply);
+            }};
 }
 
 Reply updateFriends(Context& context, const Call& call)
@@ -87,7 +138,13 @@ Reply updateFriends(Context& context, const Call& call)
         return user && storage.accounts.exists(*user) ? user : std::nullopt;
     };
     const auto toRemove = accountsOf(update.remove, "remove", lookUp);
-    const auto toAdd = accountsOf(update.add, "add", lookUp);
+    // Adding by id would reach anybody: only the social network's friends are added so.
+    auto toAdd = accountsOf(update.add, "add", [&](const std::string& id) -> std::optional<UserId> {
+        const std::optional<UserId> user = lookUp(id);
+        return user && storage.accounts.card(*user).socialId ? user : std::nullopt;
+    });
+    while (toAdd.size() > socialAddedAtOnce)
+        toAdd.erase(std::prev(toAdd.end()));
 
     struct Changes {
         std::vector<UserId> removed;
@@ -110,7 +167,7 @@ Reply updateFriends(Context& context, const Call& call)
         .finish =
             [&context, changes, user = call.user] {
                 for (const UserId other : changes->removed)
-                    context.presence.sendProfile(other);
+                    context.presence.sendProfileSparingly(other);
                 for (const UserId other : changes->added)
                     introduce(context.presence, user, other);
                 return jsonResponse(listFriends(context, user, changes->added));
@@ -132,7 +189,10 @@ Reply getFriendsStats(Context& context, const Call& call)
 
 void addFriendRoutes(Router& router, Context& context)
 {
-    router.addSignedIn(endpoints::addFriend, with(context, addFriend));
+    router.addSignedIn(endpoints::addFriend,
+                       [&context, guard = std::make_shared<AddingGuard>()](const Call& call) -> Reply {
+                           return addFriend(context, *guard, call);
+                       });
     router.addSignedIn(endpoints::updateFriends, with(context, updateFriends));
     router.addSignedIn(endpoints::getFriendsStats, with(context, getFriendsStats));
 }

@@ -4,6 +4,8 @@ namespace kelvaro::server {
 namespace {
 
 constexpr std::size_t socketsPerPlayer = 4;
+/// Long enough to gather the friendships that many make with a player in a burst.
+constexpr std::chrono::seconds profilePause{1};
 
 } // namespace
 
@@ -87,6 +89,23 @@ void Presence::sendProfile(UserId user)
     const UserProfile profile = wholeProfile(user);
     watchLock(players_.at(user), profile);
     send(user, events::userInfo, profile);
+}
+
+void Presence::sendProfileSparingly(UserId user)
+{
+    if (!isOnline(user))
+        return;
+    const auto [pause, isNew] = profilePauses_.try_emplace(user);
+    if (!isNew) {
+        pause->second.missed = true;
+        return;
+    }
+    sendProfile(user);
+    pause->second.ends = timers_.after(profilePause, [this, user] {
+        const auto ended = profilePauses_.extract(user);
+        if (ended.mapped().missed)
+            sendProfileSparingly(user);
+    });
 }
 
 UserProfile Presence::wholeProfile(UserId user)

@@ -43,6 +43,9 @@ public:
 
     /// Does nothing during a duel, whose screen would write over it; every duel ends with a profile.
     void sendProfile(UserId user);
+    /// For changes that others make to it: sends it at once, unless it went less than a second ago; then
+    /// once when that second is over, for all that came meanwhile.
+    void sendProfileSparingly(UserId user);
 
     /// The stored profile with its friends.
     UserProfile wholeProfile(UserId user);
@@ -71,6 +74,11 @@ private:
     Sockets& sockets_;
     Timers& timers_;
     std::unordered_map<UserId, Player> players_; ///< Those online, or still in a duel.
+    struct Pause {
+        Timer ends;
+        bool missed = false; ///< A change came during it.
+    };
+    std::unordered_map<UserId, Pause> profilePauses_;
 };
 
 } // namespace kelvaro::server
