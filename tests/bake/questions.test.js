@@ -103,8 +103,24 @@ test('a photo never offers a country where its place could as well be', () => {
     const alsoFits = photos.get(id).alsoFits.split(' ');
     assert.deepEqual(answers.slice(1).filter((code) => alsoFits.includes(code)), [], `${id}`);
   }
-  // An arena, an aqueduct and a bath of Roman times never offer Italy.
-  for (const id of [5549, 5555, 5510]) assert.ok(!byId.get(id).answers.includes('IT'), `${id}`);
+  // Places that the draw has offered beside each photo, where the photo's place could as well be.
+  const couldAsWellBe = [
+    // Roman buildings: Italy; Germany, whose Roman Trier the bank itself shows; Egypt, Jordan and Tunisia.
+    [[5549, 5555], ['IT', 'DE', 'EG', 'JO', 'TN']],
+    [[5510, 5514], ['IT', 'FR', 'EG', 'JO', 'TN']],
+    // A Spanish fort among palm trees, as Guatemala and Honduras have; a Dutch windmill, as Sweden has.
+    [[5559], ['ES', 'GT', 'HN']],
+    [[5525], ['NL', 'SE']],
+    // A brick fort by the sea; a Gothic cathedral.
+    [[5535], ['GB', 'FR']],
+    [[5548], ['DE', 'CH']],
+  ];
+  for (const [ids, codes] of couldAsWellBe) {
+    for (const id of ids) {
+      const offered = byId.get(id).answers.filter((code) => codes.includes(code));
+      assert.deepEqual(offered, [], `${id} offers ${byId.get(id).answers.join(' ')}`);
+    }
+  }
 });
 
 test('every photo names its place in each of the ten languages', () => {
