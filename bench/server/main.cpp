@@ -32,6 +32,9 @@ constexpr int ladderFriends = 200;
 constexpr int ladderRequests = 300;
 constexpr int presenceSockets = 16'000;
 constexpr int openingLanes = 16;
+
+/// Every socket of the bench comes from the one loopback address.
+const std::vector<std::string> manySockets{"--connections-per-address", "40000"};
 /// Played quiet, then again under churn, after the thousands.
 constexpr int measuredDuels = 250;
 constexpr int churningPairs = 16;
@@ -281,7 +284,7 @@ struct Opening {
 /// has come; all of them stay open until the last has.
 Opening openPresence(const std::string& folder, const std::vector<std::string>& tokens, bool refused)
 {
-    const ServerProcess server(folder);
+    const ServerProcess server(folder, manySockets);
     std::vector<std::deque<WebSocketClient>> open(openingLanes);
     const double cpuBefore = cpuSeconds(server.pid());
     const auto start = Clock::now();
@@ -341,7 +344,7 @@ int measure()
         folder.path(), {accounts, std::max(players + measuredPlayers, presenceSockets), ladderFriends});
     bench::Figures figures;
     measurePresence(folder.path(), tokens, figures);
-    const ServerProcess server(folder.path());
+    const ServerProcess server(folder.path(), manySockets);
 
     figures.atMost("ladder of 100,000 accounts, 99th percentile",
                    bench::percentile(timeLadder(server.port(), tokens[0]), 99), 10, "ms");
