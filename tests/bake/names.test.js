@@ -17,6 +17,12 @@ test('the usual form of each language, where the sources had another', () => {
     ['az-ganja', 'fr', 'Gandja'],
     ['az-ganja', 'de', 'Gandscha'],
     ['kw-kuwait-city', 'it', 'Kuwait City'],
+    ['gh-accra', 'es', 'Acra'],
+    ['md-chisinau', 'es', 'Chisináu'],
+    ['mk-skopje', 'es', 'Skopie'],
+    ['mw-lilongwe', 'es', 'Lilongüe'],
+    ['ad-andorra-la-vella', 'es', 'Andorra la Vieja'],
+    ['mm-naypyidaw', 'es', 'Naipyidó'],
     ['tn-tunis', 'pt', 'Tunes'],
     ['CI', 'en', 'Ivory Coast'],
   ]) {

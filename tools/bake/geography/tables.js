@@ -7,7 +7,7 @@ import { root } from '../oven.js';
 export const languages = ['da', 'de', 'en', 'es', 'fi', 'fr', 'it', 'nl', 'pt', 'sv'];
 
 /** Raise this whenever a name or a code changes: games holding older name lists then download them again. */
-export const namesVersion = 3;
+export const namesVersion = 4;
 
 export const tableFile = (name) => path.join(root, 'assets/geography', `${name}.tsv`);
 
