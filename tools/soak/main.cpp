@@ -34,6 +34,7 @@ int main(int count, char** arguments)
     }
     const rig::Watch& watch = soak.watch();
     std::cout << soak.elapsed() / 1min << " minutes, " << watch.duelsSeen() << " duels finished, "
-              << watch.duelsCompared() << " seen from both sides.\nReached "
+              << watch.duelsCompared() << " seen from both sides, " << watch.bookingsCompared()
+              << " results held against the server's books.\nReached "
               << join(std::vector(watch.reached().begin(), watch.reached().end()), ", ") << ".\n";
 }

@@ -14,7 +14,8 @@ constexpr Millis settlingTime = 70s;
 } // namespace
 
 Soak::Soak(std::uint64_t seed)
-    : random_(seed), world_({.seed = seed, .server = {.durable = true}}), mishaps_(world_, random_)
+    : random_(seed), world_({.seed = seed, .server = {.durable = true}}), mishaps_(world_, random_),
+      watch_(world_.server)
 {
     std::vector devices(devicePresets().begin(), devicePresets().end());
     random_.shuffle(devices);

@@ -51,7 +51,11 @@ void Watch::observe(const Player& player)
         reached_.insert(classOf(*popup));
 
     if (const auto* duel = std::any_cast<DuelResultParams>(&game.screens.params())) {
-        randomDuels_[&player] += lastResult_[&player] == duel->gameID ? 0 : 1;
+        if (lastResult_[&player] != duel->gameID) {
+            ++randomDuels_[&player];
+            if (!isGarbling)
+                compareBooking(player, *duel);
+        }
         noteResult(player, duel->gameID, duel->userScore, duel->opponentScore);
     } else if (const auto* friendly = std::any_cast<FriendDuelResultParams>(&game.screens.params())) {
         noteResult(player, friendly->gameID, friendly->player1.score, friendly->player2.score);
@@ -70,6 +74,31 @@ void Watch::noteResult(const Player& player, const DuelId& duel, int own, int ot
         player.fail("saw " + std::to_string(own) + '-' + std::to_string(other) + " where " +
                     first.witness->name + " saw " + std::to_string(first.own) + '-' +
                     std::to_string(first.other));
+    }
+}
+
+/// The server books a duel before the game can show it. The division may differ for now: the game holds it
+/// after a near miss until the server's word comes.
+void Watch::compareBooking(const Player& player, const DuelResultParams& duel)
+{
+    ++bookingsCompared_;
+    const auto counted = [](UserStatistics statistics) {
+        statistics.rank = statistics.division = statistics.bestDivision = 0;
+        statistics.playTime = {};
+        statistics.lastGameAt = {};
+        return encode(statistics);
+    };
+    const UserProfile& own = player.profile();
+    const UserProfile onServer = server_.profileOf(own.username);
+    if (counted(own.statistics) != counted(onServer.statistics))
+        player.fail("booked the duel " + duel.gameID.text() + " into " + counted(own.statistics) +
+                    " but the server into " + counted(onServer.statistics));
+    if (!onServer.games.empty() && onServer.games.front().id == duel.gameID) {
+        const SeasonGameEntry& listed = onServer.games.front();
+        if (listed.player1.score != duel.userScore || std::max(listed.player2.score, 0) != duel.opponentScore)
+            player.fail("shows " + std::to_string(duel.userScore) + '-' + std::to_string(duel.opponentScore) +
+                        " for the duel " + duel.gameID.text() + " where the server lists " +
+                        std::to_string(listed.player1.score) + '-' + std::to_string(listed.player2.score));
     }
 }
 

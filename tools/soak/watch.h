@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rig/world/world.h"
+#include "ui/params/duel_result_params.h"
 
 #include <set>
 
@@ -9,7 +10,10 @@ namespace kelvaro::rig {
 
 class Watch {
 public:
-    /// Call it between steps. Two players who finish one duel must have seen the same scores.
+    explicit Watch(TestServer& server) : server_(server) {}
+
+    /// Call it between steps. Two players who finish one duel must have seen the same scores, and what the
+    /// results of a random duel show and the game booked must be what the server booked.
     void observe(const Player& player);
 
     /// Garbled traffic may well change a score, so nothing is compared while this is set.
@@ -23,6 +27,7 @@ public:
     int randomDuelsOf(const Player& player) const;
     std::size_t duelsSeen() const { return scores_.size(); }
     int duelsCompared() const { return compared_; }
+    int bookingsCompared() const { return bookingsCompared_; }
     const std::set<std::string>& reached() const { return reached_; }
 
 private:
@@ -38,13 +43,16 @@ private:
     };
 
     void noteResult(const Player& player, const DuelId& duel, int own, int other);
+    void compareBooking(const Player& player, const DuelResultParams& duel);
 
+    TestServer& server_;
     std::set<std::string> reached_;
     std::map<DuelId, Score> scores_;
     std::map<const Player*, DuelId> lastResult_;
     std::map<const Player*, int> randomDuels_;
     std::map<const Player*, Census> smallest_;
     int compared_ = 0;
+    int bookingsCompared_ = 0;
 };
 
 } // namespace kelvaro::rig
