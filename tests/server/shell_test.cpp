@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -339,6 +340,38 @@ TEST(Shell, BehindATrustedProxyEachCallerIsThrottledByTheirOwnAddress)
     attack(direct);
     EXPECT_EQ(logIn(direct, "203.0.113.6", testPassword), 429);
     EXPECT_EQ(remind(direct, "203.0.113.6", "ada_lovelace@example.org"), 429);
+}
+
+// An IPv6 host is handed a whole /64 network and may send from any of its addresses: changing address for
+// each guess, sign-up or reminder must not make it a new caller (nor give each made-up caller its own
+// record).
+TEST(Shell, AnIPv6CallerIsOneCallerWhicheverAddressOfItsNetworkItSends)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    signUp(server.port(), "ada_lovelace");
+    const auto from = [](int network, int host) {
+        return "2001:db8:0:" + std::to_string(network) + "::" + std::to_string(host);
+    };
+    const auto logIn = [&](const std::string& address, const std::string& password) {
+        return postForwarded(server.port(), address, "/sessions",
+                             encode(LoginRequest{"ada_lovelace", password}))
+            .status;
+    };
+
+    int checked = 0;
+    for (int guess = 1; guess <= 30; ++guess)
+        checked += logIn(from(1, guess), "guess") == 401 ? 1 : 0;
+    EXPECT_LE(checked, 5) << "guesses checked from one network";
+    EXPECT_EQ(logIn(from(1, 999), testPassword), 429);
+    EXPECT_EQ(logIn(from(2, 1), testPassword), 200);
+
+    std::map<int, int> signUps;
+    for (int account = 1; account <= 12; ++account) {
+        const SignUpRequest form{{}, "player_" + std::to_string(account), testPassword, freeAvatar(), "fr"};
+        ++signUps[postForwarded(server.port(), from(3, account), "/users", encode(form)).status];
+    }
+    EXPECT_EQ(signUps, (std::map<int, int>{{201, 10}, {429, 2}}));
 }
 
 // Passwords are checked one after the other, so once the second login is answered the first has been dealt

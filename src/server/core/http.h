@@ -14,7 +14,8 @@ struct HttpRequest {
     std::string target;        ///< Path and query, as sent.
     std::string authorization; ///< The value of the "Authorization" header, or empty.
     std::string body;
-    std::string peer; ///< The caller's network address, by which failed logins are throttled.
+    std::string peer; ///< The caller's network address, or an IPv6 caller's /64 network, by which failed
+                      ///< logins are throttled.
 
     /// Set once the caller can no longer get the reply, when the transport can tell.
     std::shared_ptr<const std::atomic<bool>> abandoned;

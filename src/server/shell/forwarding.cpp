@@ -31,6 +31,17 @@ std::optional<ip::address> parsed(std::string_view text)
 
 } // namespace
 
+std::string callerKey(const ip::address& address)
+{
+    const ip::address caller = plain(address);
+    if (!caller.is_v6())
+        return caller.to_string();
+    // An IPv6 host is given a /64 network and may send from any address in it at will.
+    ip::address_v6::bytes_type bytes = caller.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return ip::address_v6(bytes).to_string() + "/64";
+}
+
 Forwarding::Forwarding(const std::vector<std::string>& trustedProxies)
 {
     for (const std::string& text : trustedProxies) {
@@ -55,12 +66,12 @@ std::string Forwarding::callerOf(const ip::address& socketAddress, std::string_v
             break;
         caller = *address;
     }
-    return caller.to_string();
+    return callerKey(caller);
 }
 
 bool Forwarding::isTrusted(const ip::address& address) const
 {
-    return std::ranges::find(trusted_, address) != trusted_.end();
+    return std::ranges::find(trusted_, plain(address)) != trusted_.end();
 }
 
 } // namespace kelvaro::server

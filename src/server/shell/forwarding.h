@@ -9,6 +9,9 @@
 
 namespace kelvaro::server {
 
+/// What tells one caller from another: an IPv4 address, or the /64 network of an IPv6 one.
+std::string callerKey(const boost::asio::ip::address& address);
+
 class Forwarding {
 public:
     Forwarding() = default;
@@ -16,8 +19,9 @@ public:
     /// Throws `std::invalid_argument` for a text that is not an IP address.
     explicit Forwarding(const std::vector<std::string>& trustedProxies);
 
-    /// The socket's address, unless that is a trusted proxy: then the nearest address in "X-Forwarded-For"
-    /// (all its lines, joined by commas) that is not one, as far as trusted proxies wrote it.
+    /// The key of the socket's address, unless that is a trusted proxy: then of the nearest address in
+    /// "X-Forwarded-For" (all its lines, joined by commas) that is not one, as far as trusted proxies wrote
+    /// it.
     std::string callerOf(const boost::asio::ip::address& socketAddress, std::string_view forwardedFor) const;
 
     bool isTrusted(const boost::asio::ip::address& address) const;

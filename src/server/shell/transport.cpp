@@ -521,7 +521,7 @@ struct Transport::Listener {
         if (failure)
             return;
         std::optional<Room::Place> place =
-            room.enter(peer.address().to_string(), board.forwarding.isTrusted(peer.address()));
+            room.enter(callerKey(peer.address()), board.forwarding.isTrusted(peer.address()));
         if (!place)
             return;
         socket.set_option(tcp::no_delay(true), failure);
