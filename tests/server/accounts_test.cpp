@@ -442,6 +442,7 @@ TEST_F(Accounts, AResetKeepsOnlyTheBestDivisionAndTheLastGameTime)
               encode(UserStatistics{.lastGameAt = lastGameAt, .bestDivision = 4, .rank = 1}));
     EXPECT_TRUE(profile.games.empty());
     EXPECT_FALSE(profile.isDivisionLocked());
+    edit(ada, [](UserProfile& profile) { profile.premium = true; });
     EXPECT_TRUE(request(ada, "GET", "/users/me/categories").as<CategoriesReply>().data.empty());
 }
 

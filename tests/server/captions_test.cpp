@@ -31,6 +31,8 @@ std::map<std::string, std::map<std::string, std::string>> bakedCaptions()
 
 class Captions : public CoreTest {
 protected:
+    Captions() { settings.premium.everyone = true; } // for training
+
     void speak(const Player& player, const std::string& language)
     {
         EXPECT_EQ(request(player, "POST", "/devices",

@@ -62,6 +62,7 @@ TEST_F(Duelling, APlayedDuelIsBookedAndEachProfileWaitsForItsPlayerToLeaveTheCha
     EXPECT_EQ(loser.nbLives, 2);
     EXPECT_EQ(loser.nextLifeIn, 30min);
 
+    edit(ada, [](UserProfile& profile) { profile.premium = true; });
     const auto categories = request(ada, "GET", "/users/me/categories").as<CategoriesReply>();
     EXPECT_EQ(encode(categories), encode(CategoriesReply{{{ada.game.category, 6, 6}}}));
 }
@@ -392,6 +393,7 @@ TEST_F(Duelling, ABookingThatFailsHalfWayBooksNothing)
     EXPECT_THAT(std::exchange(logged, {}), ElementsAre(HasSubstr("disk full")));
     EXPECT_EQ(gamesBooked(), 0);
     EXPECT_EQ(profileOf(ben).statistics.rank, 1);
+    edit(ada, [](UserProfile& profile) { profile.premium = true; });
     EXPECT_TRUE(request(ada, "GET", "/users/me/categories").as<CategoriesReply>().data.empty());
     EXPECT_EQ(search(ada).status, 204);
 }

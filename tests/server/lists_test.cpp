@@ -145,14 +145,31 @@ TEST_F(Lists, TheLadderRanksByTotalScoreAndEndsItsFriendsWithThePlayer)
     EXPECT_EQ(ladder.friends[0].statistics.rank, 12);
     EXPECT_EQ(ladder.friends[1].id, asking.id);
 
+    edit(asking, [](UserProfile& profile) { profile.premium = true; });
     std::vector<int> counts;
     for (const DivisionCount& division : request(asking, "GET", "/divisions").as<DivisionsReply>().data)
         counts.push_back(division.count);
     EXPECT_THAT(counts, ElementsAre(0, 3, 0, 0, 0, 0, 0, 0, 0, 9));
 }
 
+TEST_F(Lists, TrainingAndTheFullStatisticsNeedThePremiumRightAsEveryAvatarElementDoes)
+{
+    settings.premium.usernames = {"ben_franklin"};
+    const Player& ada = signUp("ada_lovelace");
+    const Player& ben = signUp("ben_franklin");
+    Player& cleo = signUp("cleopatra");
+    edit(cleo, [](UserProfile& profile) { profile.premium = true; });
+    for (const char* target :
+         {"/games/data/flags?count=1&min=0&max=9", "/users/me/categories", "/divisions"}) {
+        EXPECT_EQ(request(ada, "GET", target).outcome(), "403 premium_required") << target;
+        EXPECT_EQ(request(ben, "GET", target).status, 200) << target;
+        EXPECT_EQ(request(cleo, "GET", target).status, 200) << target;
+    }
+}
+
 TEST_F(Lists, TrainingGetsExactlyItsCountEvenFromAThinRange)
 {
+    settings.premium.everyone = true;
     const Player& ada = signUp("ada_lovelace");
     for (const std::string slug :
          {"flags", "photos", "inversed_flags", "capitals", "localization", "random"}) {

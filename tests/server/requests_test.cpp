@@ -68,6 +68,7 @@ TEST_F(Requests, MalformedBodiesAreRefusedAndChangeNothing)
 
 TEST_F(Requests, OddAddressesAndValuesGetTheirOwnRefusal)
 {
+    settings.premium.everyone = true; // for training
     const Player& ada = online("ada_lovelace");
     const std::vector<std::array<std::string, 4>> cases{
         {"GET", "/users/1", "", "404 not_found"},
@@ -93,6 +94,7 @@ TEST_F(Requests, OddAddressesAndValuesGetTheirOwnRefusal)
 
 TEST_F(Requests, FilesAndPagesNeedNoToken)
 {
+    settings.premium.everyone = true; // for training
     const Player& ada = signUp("ada_lovelace");
     const QuestionRecord photo =
         request(ada, "GET", "/games/data/photos?count=1&min=0&max=100").as<QuestionsReply>().data.at(0);

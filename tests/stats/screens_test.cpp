@@ -64,6 +64,7 @@ TEST(Statistics, WithoutPremiumOnlyTheLeaderboardsLoad)
     EXPECT_EQ(ada.phone.network.count("GET", "/categories") + ada.phone.network.count("GET", "/divisions"),
               0);
 
+    world.server.editProfile(ada.name, [](UserProfile& profile) { profile.premium = true; });
     ada.receive(events::userGotPremium);
     turnPage(ada, Turn::Onwards).expect("100.0%");
     turnPage(turnPage(ada, Turn::Back), Turn::Back).expect("TOTAL_SCORE").expectGone("PREMIUM_PAGE");

@@ -28,6 +28,13 @@ void addFileRoutes(Router& router, Context& context);
 void addExperimentRoutes(Router& router, Context& context);
 void addSocialRoutes(Router& router, Context& context);
 
+/// For what the game offers only with the premium right.
+inline void requirePremium(Context& context, UserId user)
+{
+    if (!context.storage.accounts.card(user).premium)
+        throw Refusal(Status::forbidden, "premium_required");
+}
+
 /// A handler that calls `operation` with the context.
 template <class Operation>
 Handler with(Context& context, Operation operation)

@@ -58,6 +58,7 @@ int parameterWithin(const Call& call, std::string_view name, int low, int high)
 
 Reply getTrainingQuestion(Context& context, const Call& call)
 {
+    requirePremium(context, call.user);
     QuestionWishes wishes{.categories = allCategories};
     if (call.id != "random") {
         const auto* category = std::ranges::find(allCategories, call.id, wireName<Category>);

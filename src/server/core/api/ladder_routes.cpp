@@ -24,8 +24,9 @@ Reply getRanks(Context& context, const Call& call)
     return jsonResponse(reply);
 }
 
-Reply usersByDivision(Context& context, const Call&)
+Reply usersByDivision(Context& context, const Call& call)
 {
+    requirePremium(context, call.user);
     DivisionsReply reply;
     for (int division = topDivision; division <= bottomDivision; ++division)
         reply.data.push_back({division, context.storage.accounts.standings().playersIn(division)});
@@ -34,6 +35,7 @@ Reply usersByDivision(Context& context, const Call&)
 
 Reply getStatsCategories(Context& context, const Call& call)
 {
+    requirePremium(context, call.user);
     return jsonResponse(CategoriesReply{context.storage.tallies.categoriesOf(call.user)});
 }
 

@@ -159,7 +159,8 @@ PlayerCard AccountStore::cardFrom(const Rows& row, UserId id, int first) const
             .avatar = avatarFromStored(row.text(column(1))),
             .socialId = row.optionalText(column(2)),
             .standing = {row.smallNumber(column(3)), row.smallNumber(column(4))},
-            .locked = isLocked(premium, row.smallNumber(column(6)), row.instant(column(7)) - clock_.now())};
+            .locked = isLocked(premium, row.smallNumber(column(6)), row.instant(column(7)) - clock_.now()),
+            .premium = premium};
 }
 
 UserId AccountStore::create(UserProfile profile)

@@ -18,6 +18,7 @@ struct PlayerCard {
     std::optional<SocialId> socialId;
     Standing standing;
     bool locked = false;
+    bool premium = false;
 };
 
 /// A friend as a player's profile shows them.
