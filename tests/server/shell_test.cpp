@@ -261,6 +261,38 @@ TEST(RealServer, OneAddressHoldsNoMoreThanItsShareOfConnections)
     EXPECT_EQ(status, 204) << "a place that is given back can be taken again";
 }
 
+// With few descriptors the room in all is smaller than one address's share: sockets that stay open, which
+// make no way, must still leave room for others.
+TEST(RealServer, NoAddressFillsTheRoomWithSocketsThatStayOpen)
+{
+    const ScratchFolder folder;
+    ServerProcess server(folder.path(), {}, 300);
+    std::deque<TcpClient> sockets;
+    for (int socket = 0; socket < 300; ++socket) {
+        bool open = false;
+        try {
+            TcpClient& client = sockets.emplace_back(server.port());
+            client.write(upgradeRequest());
+            open = client.readResponse().status == 101;
+        } catch (const std::system_error&) {
+        }
+        if (!open)
+            sockets.pop_back();
+    }
+    EXPECT_GT(sockets.size(), 50U);
+    const auto statusFrom = [&server](const std::string& request) {
+        try {
+            TcpClient other(server.port(), "127.0.0.2");
+            other.write(request);
+            return other.readResponse().status;
+        } catch (const std::system_error&) {
+            return 0; // refused
+        }
+    };
+    EXPECT_EQ(statusFrom("GET /probe HTTP/1.1\r\n\r\n"), 204);
+    EXPECT_EQ(statusFrom(upgradeRequest()), 101);
+}
+
 // Each step of a player's arrival reaches the game in one segment: the upgrade's reply with the greeting, and
 // the subscription's answer with the profile.
 TEST(RealServer, WhatASocketIsSentAtOnceLeavesInOneWrite)

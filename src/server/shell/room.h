@@ -1,6 +1,7 @@
 // Room for connections: a share for each address and a limit in all, with idle connections making way.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -36,7 +37,11 @@ public:
         std::optional<std::list<Idle>::iterator> idleAt_;
     };
 
-    Room(std::size_t perAddress, std::size_t inAll) : perAddress_(perAddress), inAll_(inAll) {}
+    /// No address may hold more than half the room in all, which connections that stay open could fill.
+    Room(std::size_t perAddress, std::size_t inAll)
+        : perAddress_(std::min(perAddress, std::max<std::size_t>(inAll / 2, 1))), inAll_(inAll)
+    {
+    }
 
     /// Closes idle connections, the longest idle first, when there is no room otherwise; nothing when that
     /// does not make room. An `unlimited` address has no share of its own.
