@@ -18,6 +18,8 @@ using Answer = SocialPlugin::Answer;
 
 constexpr Millis connectionPoll = 200ms;
 constexpr Millis permissionTimeout = 5s;
+/// How long a friend list may keep a waiting player, whether the session or the plug-in holds it up.
+constexpr Millis friendsPatience = 10s;
 constexpr std::size_t idsPerDialog = 50;
 constexpr const char* publishPermission = "publish_actions";
 
@@ -111,6 +113,21 @@ void FBManager::request(Scope& owner, const std::string& path, SocialPlugin::Don
 void FBManager::send(Scope& owner, const std::string& path, SocialPlugin::Done done,
                      const Parameters& parameters, const std::string& method, Patience patience)
 {
+    if (patience == Patience::WhileLoggingIn) {
+        // Whichever comes first, the answer or the time-out, is the only one heard.
+        const auto pending = std::make_shared<SocialPlugin::Done>(std::move(done));
+        done = [pending](const Answer& answer) {
+            if (const SocialPlugin::Done heard = std::exchange(*pending, {}))
+                heard(answer);
+        };
+        owner.after(friendsPatience, [done] { done({Answer::Outcome::Failed}); });
+    }
+    attempt(owner, path, std::move(done), parameters, method, patience);
+}
+
+void FBManager::attempt(Scope& owner, const std::string& path, SocialPlugin::Done done,
+                        const Parameters& parameters, const std::string& method, Patience patience)
+{
     if (status_ == Status::Connected) {
         device_.social.request(path, method, parameters, scope_.guard(owner.guard(std::move(done))));
         return;
@@ -119,8 +136,9 @@ void FBManager::send(Scope& owner, const std::string& path, SocialPlugin::Done d
         owner.after(0ms, [done = std::move(done)] { done({Answer::Outcome::Failed}); });
         return;
     }
-    owner.after(connectionPoll,
-                scope_.guard([=, this, &owner] { send(owner, path, done, parameters, method, patience); }));
+    owner.after(connectionPoll, scope_.guard([=, this, &owner] {
+        attempt(owner, path, done, parameters, method, patience);
+    }));
 }
 
 void FBManager::getFriends(Scope& owner, OnFriends done, Patience patience)
@@ -137,9 +155,9 @@ void FBManager::getInvitableFriends(Scope& owner, OnFriends done)
         done(*friends_);
         return;
     }
-    // Without a session there was no answer to hold.
+    // Without a session, or without an answer, there is no list to hold.
     const auto hold = session_.guard([this](const SocialFriends& friends) {
-        if (status_ == Status::Connected)
+        if (status_ == Status::Connected && !friends.failed)
             friends_ = friends;
     });
     send(

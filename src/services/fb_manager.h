@@ -37,10 +37,11 @@ public:
     void request(Scope& owner, const std::string& path, SocialPlugin::Done done,
                  const Parameters& parameters = {}, const std::string& method = "GET");
 
-    /// The friends who play. `WhileLoggingIn` fails at once when no session is connected or being made.
+    /// The friends who play. `WhileLoggingIn` fails at once when no session is connected or being made, and
+    /// after ten seconds whatever holds the list up.
     void getFriends(Scope& owner, OnFriends done, Patience patience = Patience::UntilConnected);
     /// The friends who do not. They are read once for each login, and later calls are answered at once.
-    /// Like the two below, it fails at once when no session is connected or being made.
+    /// Like the two below, it waits as `WhileLoggingIn` does; a failed list is not held.
     void getInvitableFriends(Scope& owner, OnFriends done);
     /// Both, sorted by name.
     void getAllFriends(Scope& owner, OnFriends done);
@@ -68,6 +69,8 @@ private:
 
     void send(Scope& owner, const std::string& path, SocialPlugin::Done done, const Parameters& parameters,
               const std::string& method, Patience patience);
+    void attempt(Scope& owner, const std::string& path, SocialPlugin::Done done, const Parameters& parameters,
+                 const std::string& method, Patience patience);
     void setToken(const std::optional<std::string>& token);
     std::string inviteMessage(RequestKind kind) const;
     void recordInvites(const std::vector<SocialId>& ids, RequestKind kind);

@@ -217,6 +217,16 @@ TEST_F(Matchmaking, APhotoThatNeverComesEndsTheVisit)
     EXPECT_FALSE(ada.game().alerts.isAlert());
 }
 
+TEST_F(Matchmaking, APhotoThatHangsEndsTheVisitWithinItsTime)
+{
+    forceCategory(ada, Category::photos);
+    hold("/photos/");
+    search().expect("CATEGORY_MONUMENTS");
+    ada.patience = 16s;
+    ada.expectAlert("ERROR_DOWNLOAD_PHOTO").tap("OK").expectScreen(screens::home2);
+    EXPECT_FALSE(ada.game().PHGameManager.isUpOrComing());
+}
+
 TEST_F(Matchmaking, NewerNameListsAreFetchedWithoutHoldingTheDuelUp)
 {
     const std::size_t atLaunch = network.count("GET", "/kelvaro/c");

@@ -53,6 +53,19 @@ protected:
             names.push_back("toto" + std::to_string(number));
         giveInvitableFriends(names);
     }
+
+    /// Every friend picker, and what it says without a social session.
+    struct Picker {
+        void (*open)(Game&);
+        const char* unlinked;
+    };
+    static constexpr Picker pickers[] = {
+        {[](Game& game) { game.popups.open<lives::MOSendLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+        {[](Game& game) { game.popups.open<lives::MOInviteFriends>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+        {[](Game& game) { game.popups.open<friends::AddFriendFB>(); }, "ADD_FRIENDS_NO_FB_DESCRIPTION"},
+        {[](Game& game) { game.popups.open<lives::MOAskForHelp>(); }, "DESCRIPTION_CONNECTION_FACEBOOK2"},
+        {[](Game& game) { game.popups.open<lives::MOAskForLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
+    };
 };
 
 TEST_F(FriendPicking, SearchingDeselectsThoseItHides)
@@ -153,19 +166,9 @@ TEST_F(FriendPicking, WithoutASocialSessionEachPickerSaysWhyAndCanMakeOne)
 {
     makeFriend("marco_88", player.token);
     player.expectScreen(screens::home2).game().social.logout();
-    const struct {
-        void (*open)(Game&);
-        const char* why;
-    } pickers[] = {
-        {[](Game& game) { game.popups.open<lives::MOSendLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
-        {[](Game& game) { game.popups.open<lives::MOInviteFriends>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
-        {[](Game& game) { game.popups.open<friends::AddFriendFB>(); }, "ADD_FRIENDS_NO_FB_DESCRIPTION"},
-        {[](Game& game) { game.popups.open<lives::MOAskForHelp>(); }, "DESCRIPTION_CONNECTION_FACEBOOK2"},
-        {[](Game& game) { game.popups.open<lives::MOAskForLives>(); }, "DESCRIPTION_CONNECTION_FACEBOOK"},
-    };
     for (const auto& picker : pickers) {
-        SCOPED_TRACE(picker.why);
-        player.run(picker.open).wait(1s).expect(picker.why).expect("0/0");
+        SCOPED_TRACE(picker.unlinked);
+        player.run(picker.open).wait(1s).expect(picker.unlinked).expect("0/0");
         EXPECT_FALSE(player.sees("spinner"));
         if (&picker != &std::end(pickers)[-1])
             player.tap("bt_close").wait(1s);
@@ -174,6 +177,36 @@ TEST_F(FriendPicking, WithoutASocialSessionEachPickerSaysWhyAndCanMakeOne)
     player.tap("BT_CONNECTION_FACEBOOK").expect("marco_88").expect("1/1");
     EXPECT_FALSE(player.sees("DESCRIPTION_CONNECTION_FACEBOOK"));
     EXPECT_EQ(player.game().social.status(), FBManager::Status::Connected);
+}
+
+TEST_F(FriendPicking, AFriendListThatNeverComesEndsThePickersWaitWithinTenSeconds)
+{
+    makeFriend("marco_88", player.token);
+    // The social network takes the requests and never answers them.
+    player.phone.social.intercept = [](const FakeSocial::Call& call, const SocialPlugin::Done&) {
+        return call.what == "me/friends" || call.what == "me/invitable_friends";
+    };
+    for (const Picker& picker : pickers) {
+        SCOPED_TRACE(picker.unlinked);
+        player.run(picker.open).wait(9s).expect("spinner").wait(2s).expect("ERROR_CONNECTION");
+        EXPECT_FALSE(player.sees("spinner"));
+        player.tap("bt_close").wait(1s);
+    }
+
+    // A social login that never ends leaves the player without a session.
+    player.game().social.logout();
+    player.phone.social.intercept = [](const FakeSocial::Call& call, const SocialPlugin::Done&) {
+        return call.what == "login";
+    };
+    Scope login(player.game().device.loop);
+    player.run([&](Game& game) { game.social.login(login, [](const auto&) {}); }).wait(1s);
+    ASSERT_EQ(player.game().social.status(), FBManager::Status::Connecting);
+    for (const Picker& picker : pickers) {
+        SCOPED_TRACE(picker.unlinked);
+        player.run(picker.open).wait(11s).expect(picker.unlinked).expect("BT_CONNECTION_FACEBOOK");
+        EXPECT_FALSE(player.sees("spinner"));
+        player.tap("bt_close").wait(1s);
+    }
 }
 
 } // namespace

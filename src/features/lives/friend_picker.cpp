@@ -89,13 +89,14 @@ void FriendPicker::loadFriends(Callback request)
 
 std::function<void(const SocialFriends&)> FriendPicker::listReceiver()
 {
-    return [this](const SocialFriends& friends) { updateTableViewWithFriends(friends.list); };
+    return [this](const SocialFriends& friends) { updateTableViewWithFriends(friends.list, friends.failed); };
 }
 
-void FriendPicker::updateTableViewWithFriends(std::vector<SocialFriend> friends)
+void FriendPicker::updateTableViewWithFriends(std::vector<SocialFriend> friends, bool failed)
 {
     stopSpinner();
     hasFriends_ = true;
+    listFailed_ = failed;
     selection_ = FriendSelection(std::move(friends));
     insertRows();
     emptyState_.remove();
@@ -111,7 +112,9 @@ void FriendPicker::showEmptyState()
     emptyState_ = state;
     const double textHeight = isConnected ? list.h : list.h / 2;
     state.add<Label>(
-        game.texts.string(isConnected ? look_.emptyText : look_.unlinkedText),
+        game.texts.string(!isConnected  ? look_.unlinkedText
+                          : listFailed_ ? std::string_view("ERROR_CONNECTION")
+                                        : look_.emptyText),
         Box{0, (textHeight - list.h) / 2, list.w * 0.9, textHeight * 0.9},
         LabelStyle{.size = frames().sub("lb_select_all").font, .color = palette::white, .fit = Fit::Block});
     if (isConnected || !request_)
@@ -132,7 +135,7 @@ void FriendPicker::refreshTableView()
         searchField_->setText("");
     stage().native().closeKeyboard();
     placeholder_->isVisible = true;
-    updateTableViewWithFriends(selection_.friends());
+    updateTableViewWithFriends(selection_.friends(), listFailed_);
 }
 
 void FriendPicker::insertRows()

@@ -47,8 +47,9 @@ protected:
     /// Makes the request now, and again once the player has connected from the empty list.
     void loadFriends(Callback request);
     std::function<void(const SocialFriends&)> listReceiver();
-    /// Stops the spinner and fills the list afresh, with everyone selected.
-    void updateTableViewWithFriends(std::vector<SocialFriend> friends);
+    /// Stops the spinner and fills the list afresh, with everyone selected. A list that could not be had
+    /// says so when it is empty.
+    void updateTableViewWithFriends(std::vector<SocialFriend> friends, bool failed = false);
     /// The same with the friends that it has, and the search emptied.
     void refreshTableView();
 
@@ -74,6 +75,7 @@ private:
     const PickerLook look_;
     FriendSelection selection_;
     bool hasFriends_ = false;
+    bool listFailed_ = false;
     Callback request_;
     Ref<Group> emptyState_;
     Ref<TextField> searchField_;

@@ -106,7 +106,7 @@ MOSendLives::MOSendLives(Stage& stage, Game& game, PopupListener listener)
         this->game.social.getFriends(
             scope(),
             [this](const SocialFriends& friends) {
-                updateTableViewWithFriends(sendableFriends(this->game, friends.list));
+                updateTableViewWithFriends(sendableFriends(this->game, friends.list), friends.failed);
             },
             FBManager::Patience::WhileLoggingIn);
     });
