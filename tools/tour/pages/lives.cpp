@@ -61,6 +61,16 @@ const TourPage requests("requests", [](Tour& tour) {
         .wait(2s);
     tour.shot(player.run([](Game& game) { game.popups.open<lives::MOSendLives>(); }),
               "send lives, all sent today");
+    // The social network takes the request for the friends who play and never answers it.
+    player.phone.social.intercept = [](const FakeSocial::Call& call, const SocialPlugin::Done& /*done*/) {
+        return call.what == "me/friends";
+    };
+    tour.shot(player.tap("bt_close")
+                  .wait(1s)
+                  .run([](Game& game) { game.popups.open<lives::MOSendLives>(); })
+                  .wait(11s),
+              "send lives, no answer");
+    player.phone.social.intercept = {};
     player.game().social.logout();
     tour.shot(player.tap("bt_close").run([](Game& game) { game.popups.open<lives::MOAskForLives>(); }),
               "ask for lives, no social session");
