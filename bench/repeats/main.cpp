@@ -1,5 +1,5 @@
-// Plays a season of duels in the bottom division, and trainings, through the server's own draw, and counts the
-// questions that players meet again.
+// Plays a season of duels in the bottom division, and trainings, through the server's own draw, and counts
+// the questions that players meet again.
 #include "loopback/folders.h"
 #include "loopback/messages.h"
 #include "server/core/core.h"
@@ -50,7 +50,7 @@ struct Drawing {
     Storage storage{settings, host};
     StorageWriter writer{settings, host, storage};
     Random random{settings.seed};
-    QuestionSource questions{settings, storage.tallies, random};
+    QuestionSource questions{settings, storage, writer, random, host};
     DuelMaker maker{storage, questions, random, host};
 
     /// New accounts, all in the bottom division.
@@ -60,10 +60,9 @@ struct Drawing {
         writer.write(
             [&](Storage& written) {
                 for (int number = 0; number < count; ++number)
-                    users.push_back(
-                        written.accounts.create({.username = prefix + std::to_string(number),
-                                                 .avatar = freeAvatar(),
-                                                 .country = "FR"}));
+                    users.push_back(written.accounts.create({.username = prefix + std::to_string(number),
+                                                             .avatar = freeAvatar(),
+                                                             .country = "FR"}));
             },
             [](const std::exception_ptr& failure) {
                 if (failure)
@@ -77,7 +76,8 @@ struct Drawing {
         return questions.forPlayer(questions.draw({.categories = {&category, 1},
                                                    .count = photosPerTraining,
                                                    .easiest = easiest,
-                                                   .hardest = hardest}),
+                                                   .hardest = hardest},
+                                                  {&user, 1}),
                                    user);
     }
 };

@@ -354,7 +354,8 @@ TEST_F(Accounts, AddressesStoredApartByTheCaseOfOtherLettersStayApart)
     const Player& second = signUp("elise_second");
     crash();
     Database(settings.databaseFile)
-        .executeScript("DROP INDEX accounts_by_email_key; ALTER TABLE accounts DROP COLUMN email_key;"
+        .executeScript("DROP TABLE seen_questions;"
+                       "DROP INDEX accounts_by_email_key; ALTER TABLE accounts DROP COLUMN email_key;"
                        "ALTER TABLE sessions DROP COLUMN used_at;"
                        "UPDATE accounts SET email = '\u00c9lise@example.org' WHERE username = 'elise_reclus';"
                        "UPDATE accounts SET email = '\u00e9lise@example.org' WHERE username = 'elise_second';"

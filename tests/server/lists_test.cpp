@@ -178,8 +178,7 @@ TEST_F(Lists, TrainingGetsExactlyItsCountEvenFromAThinRange)
         std::set<std::string> subjects;
         std::set<std::string_view> types;
         for (const QuestionRecord& question : questions) {
-            subjects.insert(question.type == Category::photos ? question.answers.at(rightAnswer)
-                                                              : question.question);
+            subjects.insert(question.question);
             types.insert(wireName(question.type));
         }
         EXPECT_EQ(subjects.size(), 15U) << slug;

@@ -20,13 +20,14 @@ std::string bankOf(int perCategory, const std::string& retired = "[]")
     return R"({"questions":[)" + join(entries, ",") + R"(],"retired":)" + retired + "}";
 }
 
-std::multiset<int> draw(int count, int easiest, int hardest)
+/// The flags are the first category, so the id of a flag question is its number.
+std::multiset<int> draw(int count, int easiest, int hardest, const SeenQuestions& seen = {})
 {
     const Category category = Category::flags;
     Random random(3);
     std::multiset<int> numbers;
     for (const QuestionRecord& question :
-         QuestionBank(bankOf(20)).draw({{&category, 1}, count, easiest, hardest}, random, ""))
+         QuestionBank(bankOf(20)).draw({{&category, 1}, count, easiest, hardest, seen}, random, ""))
         numbers.insert(std::stoi(question.question));
     return numbers;
 }
@@ -41,6 +42,34 @@ TEST(QuestionBank, RepeatsACountryWhenItMustButNeverAQuestion)
 {
     const std::multiset<int> numbers = draw(20, 0, 10);
     EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 20U);
+}
+
+TEST(QuestionBank, SparesWhatWasSeenLatelyByWideningTheRangeALittle)
+{
+    const auto seen = [](std::initializer_list<std::pair<const int, int>> lately) {
+        SeenQuestions questions;
+        for (const auto& [number, rank] : lately)
+            questions[QuestionId(number)] = rank;
+        return questions;
+    };
+    struct Case {
+        SeenQuestions seen;
+        int easiest;
+        int hardest;
+        std::multiset<int> drawn;
+    };
+    for (const Case& test : std::vector<Case>{
+             {{}, 45, 50, {9, 10}},
+             {seen({{9, 0}, {10, 0}}), 45, 50, {8, 11}},
+             {seen({{8, 0}, {9, 0}, {10, 0}, {11, 0}}), 45, 50, {7, 12}},
+             // Fresh ones lie too far out: the two seen longest ago, within the range, are asked again.
+             {seen({{7, 5}, {8, 5}, {9, 1}, {10, 0}, {11, 5}, {12, 5}}), 45, 50, {9, 10}},
+             // A second question about one country is asked sooner than one seen lately.
+             {seen({{6, 0}, {7, 0}, {10, 0}, {11, 0}}), 40, 45, {8, 9}},
+         }) {
+        EXPECT_EQ(draw(2, test.easiest, test.hardest, test.seen), test.drawn)
+            << test.easiest << " to " << test.hardest << ", " << test.seen.size() << " seen";
+    }
 }
 
 TEST(QuestionBank, RefusesABankThatCouldFailADraw)

@@ -38,7 +38,7 @@ struct Core::Services {
     Timers timers{host};
     Storage storage{settings, host};
     StorageWriter writer{settings, host, storage};
-    QuestionSource questions{settings, storage.tallies, random};
+    QuestionSource questions{settings, storage, writer, random, host};
     Sockets sockets{host, timers};
     Presence presence{storage, sockets, timers};
     DuelMaker maker{storage, questions, random, host};

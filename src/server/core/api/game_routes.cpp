@@ -69,8 +69,8 @@ Reply getTrainingQuestion(Context& context, const Call& call)
     wishes.count = parameterWithin(call, "count", 1, QuestionBank::largestDraw);
     wishes.easiest = parameterWithin(call, "min", 0, hardestDifficulty);
     wishes.hardest = parameterWithin(call, "max", wishes.easiest, hardestDifficulty);
-    return jsonResponse(
-        QuestionsReply{context.questions.forPlayer(context.questions.draw(wishes), call.user)});
+    return jsonResponse(QuestionsReply{
+        context.questions.forPlayer(context.questions.draw(wishes, {&call.user, 1}), call.user)});
 }
 
 Reply reportQuestion(Context& context, const Call& call)

@@ -103,14 +103,23 @@ void QuestionBank::caption(std::vector<QuestionRecord>& questions, const std::st
 const QuestionBank::Entry& QuestionBank::drawOne(const QuestionWishes& wishes,
                                                  const std::vector<const Entry*>& drawn, Random& random) const
 {
-    constexpr int repeatedCountry = 1'000'000;
+    // In this order: fresh or not, a country not yet asked or not, how far outside the range, and how lately
+    // seen. A question seen lately counts as lying `sparingReach` further out, and a step counts `mostSeen`.
+    constexpr std::int64_t step = mostSeen;
+    constexpr std::int64_t repeatedCountry = 1'000 * (hardestDifficulty + sparingReach + 1) * step;
+    constexpr std::int64_t stale = 2 * repeatedCountry;
 
     std::vector<const Entry*> fittest;
-    int leastMisfit = std::numeric_limits<int>::max();
+    std::int64_t leastMisfit = std::numeric_limits<std::int64_t>::max();
     for (const Entry& entry : byCategory_.at(static_cast<std::size_t>(random.pick(wishes.categories)))) {
-        int misfit = std::max({0, wishes.easiest - entry.difficulty, entry.difficulty - wishes.hardest});
-        if (misfit > leastMisfit || std::ranges::find(drawn, &entry) != drawn.end())
+        if (std::ranges::find(drawn, &entry) != drawn.end())
             continue;
+        std::int64_t misfit =
+            step * std::max({0, wishes.easiest - entry.difficulty, entry.difficulty - wishes.hardest});
+        if (const auto seen = wishes.seen.find(entry.id); seen != wishes.seen.end())
+            misfit += step * (sparingReach + 1) + 1 + std::clamp(seen->second, 0, mostSeen - 2);
+        if (misfit > step * sparingReach)
+            misfit += stale;
         if (std::ranges::find(drawn, entry.country, &Entry::country) != drawn.end())
             misfit += repeatedCountry;
         if (misfit < leastMisfit) {

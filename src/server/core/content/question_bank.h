@@ -13,17 +13,25 @@ namespace kelvaro::server {
 inline constexpr std::string_view photosPath = "/kelvaro/photos/";
 inline constexpr int hardestDifficulty = 100;
 
+/// Questions that players have met lately, each with how lately: from 0, the longest ago, to below
+/// `QuestionBank::mostSeen`.
+using SeenQuestions = std::map<QuestionId, int>;
+
 struct QuestionWishes {
     std::span<const Category> categories; ///< Each question is of one of these, drawn with even odds.
     int count = questionsPerDuel;
     int easiest = 0;
     int hardest = hardestDifficulty;
+    SeenQuestions seen;
 };
 
 class QuestionBank {
 public:
     /// The most that one draw may ask for, and so the least that each category must hold.
     static constexpr int largestDraw = 20;
+    /// How far a draw leaves the range of difficulty sooner than ask a question that was seen lately.
+    static constexpr int sparingReach = 10;
+    static constexpr int mostSeen = 1000;
 
     /// Throws `std::runtime_error` when `json` is not a bank, or too thin a one.
     explicit QuestionBank(std::string_view json);
@@ -39,8 +47,10 @@ public:
     /// Whether some caption of the bank is written in `language`.
     bool speaks(const std::string& language) const { return languages_.contains(language); }
 
-    /// Exactly `count` different questions. It leaves the range of difficulty, by as little as it can, sooner
-    /// than ask about one country twice. Photos get addresses below `publicUrl`, and captions in English.
+    /// Exactly `count` different questions. Fresh ones come first: those not `seen` that lie within
+    /// `sparingReach` of the range of difficulty. Among the fresh, and then among the rest, it leaves the
+    /// range by as little as it can sooner than ask about one country twice, and asks those seen longest ago
+    /// first. Photos get addresses below `publicUrl`, and captions in English.
     std::vector<QuestionRecord> draw(const QuestionWishes& wishes, Random& random,
                                      const std::string& publicUrl) const;
 

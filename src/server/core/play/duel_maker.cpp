@@ -22,10 +22,16 @@ NewDuel DuelMaker::make(const Pairing& pairing)
     std::array<PlayerRecord, 2> players{human(pairing, 0)};
     players[1] = pairing.kind == DuelKind::computer ? computer(players[0].division) : human(pairing, 1);
 
+    std::vector<UserId> humans;
+    for (const PlayerRecord& player : players) {
+        if (!player.bot)
+            humans.push_back(player.id);
+    }
     const Category category = drawCategory(pairing.photos);
     const std::vector<QuestionRecord> questions =
         questions_.draw({.categories = {&category, 1},
-                         .hardest = hardestFor(std::max(players[0].division, players[1].division))});
+                         .hardest = hardestFor(std::max(players[0].division, players[1].division))},
+                        humans);
 
     NewDuel made{.duel = {.id = DuelId(storage_.nextId()),
                           .kind = pairing.kind,

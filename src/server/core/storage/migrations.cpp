@@ -130,6 +130,17 @@ constexpr std::array steps{
 
         PRAGMA user_version = 3;
     )"},
+    Sql{R"(
+        -- The questions that each player has met lately. `seen` orders them: the higher, the later.
+        CREATE TABLE seen_questions (
+            account  INTEGER NOT NULL REFERENCES accounts,
+            question INTEGER NOT NULL,
+            seen     INTEGER NOT NULL,
+            PRIMARY KEY (account, question)
+        ) STRICT, WITHOUT ROWID;
+
+        PRAGMA user_version = 4;
+    )"},
 };
 
 } // namespace

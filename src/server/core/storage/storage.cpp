@@ -20,7 +20,7 @@ Database& migrated(Database& database)
 Storage::Storage(const Settings& settings, const Clock& clock)
     : database(settings.databaseFile), ownStandings(std::make_unique<Standings>(migrated(database))),
       accounts(database, settings, clock, *ownStandings, ownStandings.get()), credentials(database, clock),
-      friends(database), tallies(database), social(database, settings)
+      friends(database), tallies(database), seen(database), social(database, settings)
 {
     const std::int64_t last = reserveIds();
     nextId_ = last - idsPerBlock + 1;
@@ -29,7 +29,8 @@ Storage::Storage(const Settings& settings, const Clock& clock)
 
 Storage::Storage(const Settings& settings, const Clock& clock, Standings& standings)
     : database(settings.databaseFile), accounts(database, settings, clock, standings, nullptr),
-      credentials(database, clock), friends(database), tallies(database), social(database, settings)
+      credentials(database, clock), friends(database), tallies(database), seen(database),
+      social(database, settings)
 {
 }
 

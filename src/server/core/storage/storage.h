@@ -4,6 +4,7 @@
 #include "server/core/storage/account_store.h"
 #include "server/core/storage/credential_store.h"
 #include "server/core/storage/friend_store.h"
+#include "server/core/storage/seen_store.h"
 #include "server/core/storage/social_store.h"
 #include "server/core/storage/tally_store.h"
 
@@ -41,6 +42,7 @@ struct Storage {
     CredentialStore credentials;
     FriendStore friends;
     TallyStore tallies;
+    SeenStore seen;
     SocialStore social;
 
 private:
