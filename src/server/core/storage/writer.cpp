@@ -69,9 +69,14 @@ void StorageWriter::reserveIds()
     write([last](Storage& storage) { *last = storage.reserveIds(); },
           [this, last](const std::exception_ptr& failure) {
               reservingIds_ = false;
-              if (failure)
-                  return;
-              reading_.reservedIdsUpTo(*last);
+              try {
+                  if (failure)
+                      std::rethrow_exception(failure);
+                  reading_.reservedIdsUpTo(*last);
+              } catch (const std::exception& reason) {
+                  host_.log(std::string("no more ids could be reserved: ") +
+                            reason.what()); // asked again soon
+              }
           });
 }
 
