@@ -45,6 +45,7 @@ Host::Host(const Options& options, const std::string& assets, const DataFolder& 
       }),
       files_(assets, data.path()), window_(graphics_, DeviceClass::of(info_).content),
       social_(options.settings.socialUrl, network_, files_, window_, post_),
+      plugins_(log_, post_, "desktop-" + info_.deviceId, DeviceClass::of(info_).isiOS),
       device_{info_, loop_.clock(), loop_,    files_,   network_, audio_, graphics_,
               ui_,   social_,       plugins_, plugins_, plugins_, log_},
       game_(device_, options.settings, QRandomGenerator::system()->generate64())

@@ -52,7 +52,7 @@ private:
     StageWindow window_;
     DesktopUi ui_{window_, network_, post_, log_};
     SocialStandIn social_;
-    LoggingPlugins plugins_{log_};
+    LoggingPlugins plugins_;
     Device device_;
     Application game_;
     std::string loggedScreen_;

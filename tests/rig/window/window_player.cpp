@@ -11,9 +11,10 @@
 namespace kelvaro::rig {
 namespace {
 
-desktop::Options optionsFor(std::uint16_t port)
+desktop::Options optionsFor(std::uint16_t port, const std::string& language, std::string_view device)
 {
-    return {.language = "en",
+    return {.device = *findDevicePreset(device),
+            .language = language,
             .usesLocalServer = false,
             .settings = Settings("http://127.0.0.1:" + std::to_string(port))};
 }
@@ -32,8 +33,10 @@ void signUpInto(const std::string& dataFolder, std::uint16_t port, const std::st
     store.synchronize();
 }
 
-WindowPlayer::WindowPlayer(const std::string& dataFolder, std::uint16_t port)
-    : data_(dataFolder), host_(optionsFor(port), desktop::findAssets(), data_, nullptr, &clock_)
+WindowPlayer::WindowPlayer(const std::string& dataFolder, std::uint16_t port, const std::string& language,
+                           std::string_view device)
+    : data_(dataFolder),
+      host_(optionsFor(port, language, device), desktop::findAssets(), data_, nullptr, &clock_)
 {
     game().device.loop.onError = [this](const std::string& what) { errors_.push_back(what); };
 }

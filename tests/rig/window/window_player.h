@@ -36,7 +36,8 @@ void signUpInto(const std::string& dataFolder, std::uint16_t port, const std::st
 class WindowPlayer {
 public:
     /// Launches the game on a data folder that holds a session, against the server at that local port.
-    WindowPlayer(const std::string& dataFolder, std::uint16_t port);
+    WindowPlayer(const std::string& dataFolder, std::uint16_t port, const std::string& language = "en",
+                 std::string_view device = "iphone-tall");
 
     Game& game() const { return host_.game(); }
     desktop::StageWindow& window() { return host_.window(); }
