@@ -176,6 +176,54 @@ TEST(LeftDuel, AnAnswerOnItsWayWhenTheOpponentLeavesCountsTheSameOnBothSides)
     }
 }
 
+struct GiveUp {
+    int roundsPlayed;
+    Millis latency;
+    bool counts;
+};
+
+struct GivingUpAFriendDuel : testing::TestWithParam<GiveUp> {};
+
+/// The one who gave up is told of a loss only when the server booked one, once, and keeps the record the
+/// server keeps.
+TEST_P(GivingUpAFriendDuel, IsToldOnceAndOnlyWhenTheServerCountsIt)
+{
+    const GiveUp& giving = GetParam();
+    World world{{.server = {.premiumForAll = true}}};
+    auto [ada, ben] = world.twoFriends();
+    ada.phone.network.latency = ben.phone.network.latency = giving.latency;
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+    ben.tap("ACCEPT_FRIEND_CHALLENGE");
+    ada.expectScreen(screens::game_friends);
+    ben.expectScreen(screens::game_friends);
+    playRounds(ada, rightAfter(), ben, wrongAfter(), giving.roundsPlayed);
+    waitForButtons(ada).suspend().wait(2s).resume();
+
+    ada.waitUntil("the duel is left", [&] {
+        return ada.sees("AV_DESCTIPTION_PREVENT_CHEATING") ||
+               ada.game().screens.isCurrent(screens::home_friends);
+    });
+    EXPECT_EQ(ada.sees("AV_DESCTIPTION_PREVENT_CHEATING"), giving.counts);
+    if (ada.sees("AV_DESCTIPTION_PREVENT_CHEATING"))
+        ada.tap("OK");
+    ada.expectScreen(screens::home_friends).wait(3s);
+    EXPECT_FALSE(ada.sees("AV_DESCTIPTION_PREVENT_CHEATING")) << "a second alert for the same duel";
+
+    const auto reply =
+        decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", ada.token));
+    const std::vector<int> expected = giving.counts ? std::vector{0, 0, 1} : std::vector<int>{};
+    EXPECT_EQ(recordOf(reply.value().byFriend()), expected) << "on the server";
+    EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), expected) << "in the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Friends, GivingUpAFriendDuel,
+                         testing::Values(GiveUp{0, 0ms, false}, GiveUp{0, 250ms, false}, GiveUp{2, 0ms, true},
+                                         GiveUp{2, 250ms, true}),
+                         [](const auto& info) {
+                             return "InRound" + std::to_string(info.param.roundsPlayed + 1) + "With" +
+                                    std::to_string(info.param.latency.count()) + "msLatency";
+                         });
+
 std::vector<Row> sweep()
 {
     std::vector<Row> rows;

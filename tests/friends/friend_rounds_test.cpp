@@ -120,7 +120,7 @@ TEST_F(FriendRounds, APauseIsIgnoredUntilTheServerSaysThatTheFriendHasLeft)
     EXPECT_THAT(recordOf(ada), ElementsAre(1, 0, 0));
 
     ben.resume().expectAlert("AV_DESCTIPTION_PREVENT_CHEATING").wait(1s).receive(events::playerLeft);
-    EXPECT_THAT(recordOf(ben), IsEmpty());
+    EXPECT_THAT(recordOf(ben), ElementsAre(0, 0, 1)) << "the loss that the server booked";
     ben.tap("OK").expectScreen(screens::home_friends).expectGone("alert");
 }
 

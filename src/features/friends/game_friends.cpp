@@ -8,6 +8,9 @@ namespace {
 
 using duel::Player;
 
+/// For the server to answer once the game is back.
+constexpr Millis givingUpPatience = 6s;
+
 FriendDuelResultParams::Player summaryOf(const duel::Tally& tally)
 {
     FriendDuelResultParams::Player summary{.score = tally.score, .answers = tally.answers};
@@ -72,6 +75,31 @@ void FriendDuelScreen::endGameBehaviour(EndReason reason)
     leadToResults(reason, [this, results] {
         game.screens.gotoScene(screens::stats_end_friends, slideLeft(slideTime), results);
     });
+}
+
+/// The server's head-to-head records tell: a duel that counts has been booked on top of the record the duel
+/// began with. They are then the game's own, as they would be after signing in again.
+void FriendDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+{
+    game.waitScreen.appear();
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(told));
+    const auto tell = [this, pending](bool counts) {
+        if (!*pending)
+            return;
+        game.waitScreen.disappear();
+        std::exchange(*pending, {})(counts);
+    };
+    game.server.getFriendsStats(visit(), [this, tell](const Reply<FriendsStatsReply>& reply) {
+        if (reply.isError)
+            return tell(false);
+        const FriendStatsMap records = reply.body.byFriend();
+        const auto record = records.find(gameInfos().player2.id);
+        const bool counts = record != records.end() && record->second.nbGames > gameInfos().player1.nbGames;
+        game.store.setObjectForKey(keys::friends_stats, records);
+        game.store.synchronize();
+        tell(counts);
+    });
+    visit().after(givingUpPatience, [tell] { tell(false); });
 }
 
 const FriendStatsEntry& FriendDuelScreen::bookHeadToHead(DuelResult result)

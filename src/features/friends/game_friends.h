@@ -13,6 +13,7 @@ private:
     void willShow() override;
     void answerScored(duel::Player player) override;
     void endGameBehaviour(EndReason reason) override;
+    void learnWhetherGivingUpCounts(std::function<void(bool)> told) override;
 
     const FriendStatsEntry& bookHeadToHead(DuelResult result);
 };
