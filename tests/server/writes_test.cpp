@@ -66,6 +66,23 @@ TEST_F(StalledWrites, ASearchWaitsForTheBookingThatTookTheLastLife)
     EXPECT_EQ(searching->outcome(), "403 no_more_lives");
 }
 
+TEST_F(StalledWrites, HeadToHeadRecordsWaitForTheBookingOfADuelJustLeft)
+{
+    befriend(ada, ben);
+    startFriendDuel(ada, ben);
+    play(ada, ben, 0, 1);
+    advance(3s);
+    holdWrites();
+    leaveChannel(ben);
+    const auto records = start({"GET", "/friends/statistics/", "Token " + ben.token});
+    EXPECT_EQ(records->status, 0);
+    releaseWrites();
+    ASSERT_EQ(records->outcome(), "200");
+    const FriendStatsMap byFriend = records->as<FriendsStatsReply>().byFriend();
+    ASSERT_TRUE(byFriend.contains(ada.id));
+    EXPECT_EQ(byFriend.at(ada.id).l, 1);
+}
+
 TEST_F(StalledWrites, ALoginIsCarriedOutOnlyIfItsCallerIsStillThere)
 {
     for (const bool givenUp : {false, true}) {

@@ -174,15 +174,21 @@ Reply updateFriends(Context& context, const Call& call)
             }};
 }
 
+/// After the writes asked for before, so that a duel just left is in the records.
 Reply getFriendsStats(Context& context, const Call& call)
 {
-    Storage& storage = context.storage;
-    FriendsStatsReply reply;
-    for (const UserId opponent : storage.tallies.opponentsOf(call.user, FriendStore::mostFriends)) {
-        reply.data.push_back(storage.tallies.headToHead(call.user, opponent));
-        reply.data.back().opponent.avatar = storage.accounts.card(opponent).avatar;
-    }
-    return jsonResponse(reply);
+    return Stored{.write = [](Storage&) {},
+                  .finish =
+                      [&context, user = call.user] {
+                          Storage& storage = context.storage;
+                          FriendsStatsReply reply;
+                          for (const UserId opponent :
+                               storage.tallies.opponentsOf(user, FriendStore::mostFriends)) {
+                              reply.data.push_back(storage.tallies.headToHead(user, opponent));
+                              reply.data.back().opponent.avatar = storage.accounts.card(opponent).avatar;
+                          }
+                          return jsonResponse(reply);
+                      }};
 }
 
 } // namespace
