@@ -198,10 +198,10 @@ TEST_F(Duelling, AnAnswerCannotClaimLessTimeThanTheServerHasSeenPass)
         const char* what;
         Duration sinceRoundOne; ///< After both first answers.
         Duration claimed;
-        std::optional<int> points; ///< None when refused.
+        int points;
     };
     // The second round begins on the screens 5.5 s after both first answers at the soonest.
-    for (const Case& sent : {Case{"before the round can have begun", 2499ms, 0ms, std::nullopt},
+    for (const Case& sent : {Case{"before the round can have begun", 2499ms, 0ms, 10},
                              {"as soon as it can have begun", 5500ms, 0ms, 20},
                              {"within the allowance", 8500ms, 0ms, 20},
                              {"nine seconds in, claiming none", 14500ms, 0ms, 14},
@@ -221,29 +221,43 @@ TEST_F(Duelling, AnAnswerCannotClaimLessTimeThanTheServerHasSeenPass)
         advance(sent.sinceRoundOne);
         ben.duel->take();
         answer(ada, 1, rightAnswer, sent.claimed);
-        if (!sent.points) {
-            EXPECT_THAT(ben.duel->take(), IsEmpty());
-            leaveChannel(ada);
-            leaveChannel(ben);
-            continue;
-        }
         const Duration taken = ben.duel->last(events::gameAnswer).time;
         leaveChannel(ben);
-        EXPECT_EQ(ada.presence->last(events::playerLeft).score, *sent.points);
-        EXPECT_EQ(pointsForAnswer(rightAnswer, taken, 2, questionsPerDuel), *sent.points);
+        EXPECT_EQ(ada.presence->last(events::playerLeft).score, sent.points);
+        EXPECT_EQ(pointsForAnswer(rightAnswer, taken, 2, questionsPerDuel), sent.points);
         leaveChannel(ada);
     }
 }
 
-TEST_F(Duelling, ARoundCannotBeAnsweredBeforeTheOneBeforeIt)
+// As a client that answers as soon as it can does: every answer still reaches the opponent, in order, and
+// those that come before their round can have begun count as the slowest, on both sides.
+TEST_F(Duelling, ABurstOfEarlyAnswersIsRelayedInOrderAtTheSlowestTime)
 {
     startRandomDuel(ada, ben);
-    answer(ada, 0, rightAnswer);
-    advance(10s);
-    answer(ada, 1, rightAnswer);
-    answer(ben, 1, rightAnswer);
-    EXPECT_THAT(ben.duel->take(), ElementsAre("client-game_answer"));
+    for (int index = 0; index < questionsPerDuel; ++index)
+        answer(ada, index, rightAnswer, 0ms);
+    std::vector<int> rounds;
+    std::vector<Duration> times;
+    int relayedScore = 0;
+    for (const ChannelFrame& frame : ben.duel->frames) {
+        ASSERT_EQ(frame.event, events::gameAnswer.name);
+        const GameAnswer relayed = decode<GameAnswer>(frame.data, Decoding::strict).value();
+        rounds.push_back(relayed.index);
+        times.push_back(relayed.time);
+        relayedScore += pointsForAnswer(relayed.answer, relayed.time, relayed.index + 1, questionsPerDuel);
+    }
+    EXPECT_THAT(rounds, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(times, ElementsAre(0ms, 10s, 10s, 10s, 10s, 10s));
     EXPECT_THAT(ada.duel->take(), IsEmpty());
+
+    for (int index = 0; index < questionsPerDuel; ++index) {
+        answer(ben, index, noAnswer);
+        advance(6s);
+    }
+    leaveChannel(ada);
+    leaveChannel(ben);
+    EXPECT_EQ(profileOf(ada).games.at(0).player1.score, relayedScore);
+    EXPECT_EQ(profileOf(ben).games.at(0).player2.score, relayedScore);
 }
 
 TEST_F(Duelling, NothingTurnsALossIntoAWinOnceTheLastAnswersAreIn)

@@ -26,13 +26,16 @@ bool ScoreSheet::record(Side side, const RoundAnswer& answer, SteadyTime now, Du
         return false;
     RoundAnswer taken = answer;
     if (index > 0) {
-        // A game begins a round only once both answers of the one before have come back to it.
+        // A game begins a round only once both answers of the one before have come back to it. An answer
+        // sooner than that still goes to the opponent, at the slowest time, which is worth least.
         const std::optional<SteadyTime> opens = opensAt(index);
-        if (!opens || now + networkAllowance < *opens)
-            return false;
-        const Duration seen = std::min<Duration>(now - *opens - networkAllowance, TIME_ROUND);
-        if (std::max(taken.time, alongside) < seen)
-            taken.time = seen;
+        if (!opens || now + networkAllowance < *opens) {
+            taken.time = TIME_ROUND;
+        } else {
+            const Duration seen = std::min<Duration>(now - *opens - networkAllowance, TIME_ROUND);
+            if (std::max(taken.time, alongside) < seen)
+                taken.time = seen;
+        }
     }
     slot = taken;
     if (!firstQuestionAt_)

@@ -19,9 +19,10 @@ class ScoreSheet {
 public:
     using Answers = std::array<std::optional<RoundAnswer>, questionsPerDuel>;
 
-    /// False, and nothing changes, when that side has already answered in that round, or when the round
-    /// cannot have begun on that side's screen yet. A time that is far shorter than the server has seen pass
-    /// since the round could begin is taken as that time, less an allowance for the network. `alongside` is
+    /// False, and nothing changes, when that side has already answered in that round. A time that is far
+    /// shorter than the server has seen pass since the round could begin is taken as that time, less an
+    /// allowance for the network; an answer to a round that cannot have begun on that side's screen yet is
+    /// taken at the slowest time. `alongside` is
     /// the latest other time that came in the same message: a game sends its answer against a computer only
     /// once both are known.
     bool record(Side side, const RoundAnswer& answer, SteadyTime now, Duration alongside = {});
