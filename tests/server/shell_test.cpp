@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +260,38 @@ TEST(RealServer, OneAddressHoldsNoMoreThanItsShareOfConnections)
     for (int attempt = 0; attempt < 100 && status == 0; ++attempt)
         status = probe("127.0.0.1");
     EXPECT_EQ(status, 204) << "a place that is given back can be taken again";
+}
+
+// Without the flag one address, such as a proxy on the same host or a load client, may hold nearly all that
+// the server can hold, and a flood from it still leaves an eighth of that to the others.
+TEST(RealServer, OneAddressMayHoldAllButAnEighthByDefault)
+{
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GT(limit.rlim_cur, 2000U) << "too few descriptors for this test's sockets";
+    const ScratchFolder folder;
+    ServerProcess server(folder.path(), {}, 1600); // room for 1536 sockets
+    const auto openFrom = [&server](const std::string& from, int count) {
+        std::deque<TcpClient> sockets;
+        for (int socket = 0; socket < count; ++socket) {
+            bool open = false;
+            try {
+                TcpClient& client = sockets.emplace_back(server.port(), from);
+                client.write(upgradeRequest());
+                open = client.readResponse().status == 101;
+            } catch (const std::system_error&) {
+            }
+            if (!open)
+                sockets.pop_back();
+        }
+        return sockets;
+    };
+    const std::deque<TcpClient> flood = openFrom("127.0.0.1", 1600);
+    EXPECT_GT(flood.size(), 1300U);
+    EXPECT_LE(flood.size(), 1536U - 1536U / 8);
+    EXPECT_EQ(openFrom("127.0.0.2", 150).size(), 150U);
 }
 
 // With few descriptors the room in all is smaller than one address's share: sockets that stay open, which

@@ -67,7 +67,7 @@ std::string_view usage()
   --trusted-proxy IP,...  proxies whose X-Forwarded-For header names the caller
   --connections-per-address N
                           open connections allowed from one address other than a trusted proxy;
-                          default 1000
+                          default and most: seven eighths of what the server can hold
   --sendmail PROGRAM      send mail through PROGRAM -t -i instead of writing it to DIR/outbox
   --help                  show this text
 )";

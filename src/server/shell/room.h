@@ -37,9 +37,10 @@ public:
         std::optional<std::list<Idle>::iterator> idleAt_;
     };
 
-    /// No address may hold more than half the room in all, which connections that stay open could fill.
+    /// No address may hold more than seven eighths of the room in all, which connections that stay open could
+    /// otherwise fill: the rest is kept for the others.
     Room(std::size_t perAddress, std::size_t inAll)
-        : perAddress_(std::min(perAddress, std::max<std::size_t>(inAll / 2, 1))), inAll_(inAll)
+        : perAddress_(std::min(perAddress, std::max<std::size_t>(inAll - inAll / 8, 1))), inAll_(inAll)
     {
     }
 

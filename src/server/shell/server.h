@@ -30,8 +30,9 @@ struct ServerOptions {
     /// Proxies whose "X-Forwarded-For" names the caller, who is otherwise the socket's peer.
     std::vector<std::string> trustedProxies;
     /// Open at once from one address other than a trusted proxy; beyond it, idle ones close or new ones are
-    /// refused.
-    std::size_t connectionsPerAddress = 1000;
+    /// refused. Never more than seven eighths of what the server can hold, which is also what it is unless
+    /// given.
+    std::size_t connectionsPerAddress = SIZE_MAX;
 
     /// A program that takes a mail as "sendmail -t -i" does. Without one, mails go to the outbox.
     std::string sendmail;
