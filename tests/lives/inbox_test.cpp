@@ -61,6 +61,10 @@ TEST_F(Inbox, AcceptAllDoesNothingBeforeTheListsHaveArrived)
     EXPECT_TRUE(player.sees("MESSAGE_POPUP_TITLE"));
     EXPECT_EQ(player.phone.network.count("POST", notifications), 0U);
     EXPECT_EQ(livesWaitingFor(player), 1U);
+
+    // The social network never answers: its list is given up, and what the server has shows.
+    player.wait(10s).expect("MESSAGE_ACCEPT_SEND");
+    EXPECT_FALSE(player.sees("spinner"));
 }
 
 TEST_F(Inbox, AcceptedLivesStopAtTheCapAndNeverLowerTheCount)
