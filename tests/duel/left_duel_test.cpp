@@ -2,6 +2,7 @@
 // profile that follows all tell the same story.
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
+#include "rules/events.h"
 #include "rules/replies.h"
 #include "ui/params/duel_result_params.h"
 #include "ui/params/friend_duel_result_params.h"
@@ -176,6 +177,29 @@ TEST(LeftDuel, AnAnswerOnItsWayWhenTheOpponentLeavesCountsTheSameOnBothSides)
     }
 }
 
+/// The news that the friend left never reaches the survivor's game, which then asks the server.
+using LostVerdict = LeftDuel;
+
+TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
+{
+    const Row row = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = 1min;
+    ada.phone.network.filterIncoming = [](std::string& text) {
+        return decodeFrame(text).value_or(ChannelFrame{}).event != events::playerLeft.name;
+    };
+    startDuel();
+    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
+    world.wait(row.leftAfter);
+    ben.suspend();
+
+    const bool counted = adaSeesTheEnd();
+    ada.wait(2s);
+    const std::vector<int> onServer = serverRecordOf(ada);
+    EXPECT_EQ(counted, !onServer.empty());
+    EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
+}
+
 struct GiveUp {
     int roundsPlayed;
     Millis latency;
@@ -247,6 +271,14 @@ std::string nameOf(const testing::TestParamInfo<Row>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheEndOfRoundOne, LeftDuel, testing::ValuesIn(sweep()), nameOf);
+
+INSTANTIATE_TEST_SUITE_P(Friends, LostVerdict, testing::ValuesIn([] {
+                             std::vector<Row> rows;
+                             for (Millis left = 2300ms; left <= 2900ms; left += 100ms)
+                                 rows.push_back({Kind::friendly, Exit::pauses, 80ms, left});
+                             return rows;
+                         }()),
+                         nameOf);
 
 } // namespace
 } // namespace kelvaro::rig

@@ -1,6 +1,7 @@
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
+#include "rules/replies.h"
 #include "ui/pager/captures.h"
 #include "ui/params/duel_start_params.h"
 #include "ui/params/friend_duel_result_params.h"
@@ -124,14 +125,17 @@ TEST_F(FriendRounds, APauseIsIgnoredUntilTheServerSaysThatTheFriendHasLeft)
     ben.tap("OK").expectScreen(screens::home_friends).expectGone("alert");
 }
 
-TEST_F(FriendRounds, ADeadChannelLeadsBackToTheFriendsAndRecordsNothing)
+/// The server takes the one whose channel died to have left, and the game shows what it booked.
+TEST_F(FriendRounds, ADeadChannelEndsTheDuelAsTheServerBookedIt)
 {
     playRounds(ada, rightAfter(), ben, wrongAfter(), 3);
     ada.connection("private-")->close();
 
-    ada.expectAlert("AV_DESCRIPTION_CONNECTION_ERROR");
-    EXPECT_THAT(recordOf(ada), IsEmpty());
-    ada.expectScreen(screens::home_friends);
+    EXPECT_EQ(resultOf(ada).result, DuelResult::lost);
+    EXPECT_THAT(recordOf(ada), ElementsAre(0, 0, 1));
+    const auto onServer =
+        decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", ada.token));
+    EXPECT_EQ(onServer.value().byFriend().at(ben.profile().id).l, 1);
 }
 
 TEST_F(FriendRounds, AnUnlistedOpponentIsListedOnceTheDuelIsUnderWay)

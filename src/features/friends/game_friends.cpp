@@ -60,18 +60,21 @@ void FriendDuelScreen::answerScored(Player player)
 
 void FriendDuelScreen::endGameBehaviour(EndReason reason)
 {
-    const duel::Tally own = finalTally(Player::user);
-    const duel::Tally theirs = finalTally(Player::opponent);
-    const DuelResult result = duelResult(endingOf(reason), own.score, theirs.score);
-    const FriendStatsEntry& record = bookHeadToHead(result);
+    const DuelResult result =
+        duelResult(endingOf(reason), finalTally(Player::user).score, finalTally(Player::opponent).score);
+    showResults(result, bookHeadToHead(result), reason);
+}
+
+void FriendDuelScreen::showResults(DuelResult result, const FriendStatsEntry& record, EndReason reason)
+{
     const PlayerRecord& opponent = gameInfos().player2;
     const FriendDuelResultParams results{.result = result,
                                          .gameID = gameID(),
                                          .category = gameInfos().category,
-                                         .player1 = summaryOf(own),
-                                         .player2 = {summaryOf(theirs), opponent.id, opponent.username,
-                                                     opponent.avatar, record.w, record.d, record.l,
-                                                     record.w + record.d + record.l}};
+                                         .player1 = summaryOf(finalTally(Player::user)),
+                                         .player2 = {summaryOf(finalTally(Player::opponent)), opponent.id,
+                                                     opponent.username, opponent.avatar, record.w, record.d,
+                                                     record.l, record.w + record.d + record.l}};
     leadToResults(reason, [this, results] {
         game.screens.gotoScene(screens::stats_end_friends, slideLeft(slideTime), results);
     });
@@ -79,27 +82,47 @@ void FriendDuelScreen::endGameBehaviour(EndReason reason)
 
 /// The server's head-to-head records tell: a duel that counts has been booked on top of the record the duel
 /// began with. They are then the game's own, as they would be after signing in again.
-void FriendDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+void FriendDuelScreen::askHeadToHead(std::function<void(const FriendStatsEntry*)> told)
 {
     game.waitScreen.appear();
-    auto pending = std::make_shared<std::function<void(bool)>>(std::move(told));
-    const auto tell = [this, pending](bool counts) {
+    auto pending = std::make_shared<std::function<void(const FriendStatsEntry*)>>(std::move(told));
+    const auto tell = [this, pending](const FriendStatsEntry* record) {
         if (!*pending)
             return;
         game.waitScreen.disappear();
-        std::exchange(*pending, {})(counts);
+        std::exchange(*pending, {})(record);
     };
     game.server.getFriendsStats(visit(), [this, tell](const Reply<FriendsStatsReply>& reply) {
         if (reply.isError)
-            return tell(false);
-        const FriendStatsMap records = reply.body.byFriend();
-        const auto record = records.find(gameInfos().player2.id);
-        const bool counts = record != records.end() && record->second.nbGames > gameInfos().player1.nbGames;
-        game.store.setObjectForKey(keys::friends_stats, records);
+            return tell(nullptr);
+        const auto records = game.store.getOrCreate(keys::friends_stats);
+        *records = reply.body.byFriend();
         game.store.synchronize();
-        tell(counts);
+        const auto record = records->find(gameInfos().player2.id);
+        tell(record != records->end() ? &record->second : nullptr);
     });
-    visit().after(givingUpPatience, [tell] { tell(false); });
+    visit().after(givingUpPatience, [tell] { tell(nullptr); });
+}
+
+void FriendDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+{
+    askHeadToHead([this, told = std::move(told)](const FriendStatsEntry* record) {
+        told(record && record->nbGames > gameInfos().player1.nbGames);
+    });
+}
+
+/// The friend may have left with the news of it lost on the way, or this game may have been taken to have
+/// left: the server has booked the duel either way, and the results say what it booked.
+void FriendDuelScreen::endCutOff(EndReason reason)
+{
+    askHeadToHead([this, reason](const FriendStatsEntry* record) {
+        const PlayerRecord& before = gameInfos().player1;
+        if (record && record->w > before.nbWins)
+            return showResults(DuelResult::won, *record, EndReason::player_left);
+        if (record && record->l > before.nbLosses())
+            return showResults(DuelResult::lost, *record, EndReason::game_succeed);
+        goHomeUnderAlert(reason);
+    });
 }
 
 const FriendStatsEntry& FriendDuelScreen::bookHeadToHead(DuelResult result)

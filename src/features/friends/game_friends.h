@@ -14,8 +14,12 @@ private:
     void answerScored(duel::Player player) override;
     void endGameBehaviour(EndReason reason) override;
     void learnWhetherGivingUpCounts(std::function<void(bool)> told) override;
+    void endCutOff(EndReason reason) override;
 
     const FriendStatsEntry& bookHeadToHead(DuelResult result);
+    /// Asks the server for the record against this friend; `told` gets none when it cannot say in time.
+    void askHeadToHead(std::function<void(const FriendStatsEntry*)> told);
+    void showResults(DuelResult result, const FriendStatsEntry& record, EndReason reason);
 };
 
 } // namespace kelvaro::friends

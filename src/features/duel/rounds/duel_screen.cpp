@@ -174,8 +174,15 @@ void DuelScreen::finish(EndReason reason)
     const bool counts = verdict_ ? *verdict_->counts : engine_.questionNumber() > 1;
     if (counts && hasWinner(reason))
         endGameBehaviour(reason);
+    else if (reason == EndReason::connection_error)
+        endCutOff(reason);
     else
         goHomeUnderAlert(reason);
+}
+
+void DuelScreen::endCutOff(EndReason reason)
+{
+    goHomeUnderAlert(reason);
 }
 
 std::vector<bool> DuelScreen::bookedAnswers(Player player) const

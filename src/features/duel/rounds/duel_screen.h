@@ -43,6 +43,9 @@ protected:
 
     /// Says whether the server counts the duel that the player has just given up.
     virtual void learnWhetherGivingUpCounts(std::function<void(bool)> told);
+    /// Ends a duel whose channel failed before it was over: by default, home under the alert.
+    virtual void endCutOff(EndReason reason);
+    void goHomeUnderAlert(EndReason reason);
     /// Calls `open` at once, or after telling the player that the server has seen the opponent leave.
     void leadToResults(EndReason reason, Callback open);
 
@@ -63,7 +66,6 @@ private:
     void listenToChannel();
     void sendAnswer(GameAnswer answer);
     void takeScreenshot();
-    void goHomeUnderAlert(EndReason reason);
     void awaitVerdict(EndReason reason);
     void finish(EndReason reason);
     std::vector<bool> bookedAnswers(Player player) const;
