@@ -281,6 +281,58 @@ TEST_F(ThreeFriends, AChallengeWithdrawnDuringADuelIsNotOfferedAfterIt)
     expectNothingOffered();
 }
 
+/// Ada accepts Ben's challenge while Linnea withdraws the one that Ada's game holds back behind its popup,
+/// this many milliseconds after the accept (before it, when negative). The end of Linnea's names no request.
+/// The duel reaches Ada late, and a player who is told that the accept failed goes to play meanwhile.
+class AWithdrawalBesideTheAccept : public ThreeFriends, public testing::WithParamInterface<int> {};
+
+TEST_P(AWithdrawalBesideTheAccept, LeavesTheAcceptedDuelAFriendDuel)
+{
+    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ada.expect("marco_88 challenges you to a duel!");
+    linnea.run([&](Game& game) {
+        friends::ChallengeQueue::of(game).challenge(
+            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
+    });
+    linnea.expectScreen(screens::waiting_opponent);
+    ada.waitUntil("Linnea's invitation is held", [&] { return holdsInvitation(ada); });
+    for (Player* player : {&ada, &ben, &linnea})
+        player->phone.network.latency = 80ms;
+    std::string duel;
+    ada.phone.network.filterIncoming = [&](std::string& frame) {
+        const bool holds = frame.find(events::gameCreated.name) != std::string::npos;
+        if (holds)
+            duel = frame;
+        return !holds;
+    };
+
+    const Millis offset(GetParam());
+    if (offset < 0ms)
+        linnea.tap("BACK").wait(-offset);
+    ada.tap("ACCEPT_FRIEND_CHALLENGE");
+    if (offset >= 0ms) {
+        ada.wait(offset);
+        linnea.tap("BACK");
+    }
+    ada.wait(500ms).tryTap("OK");
+    ada.wait(500ms).tryTap("START_A_NEW_GAME");
+    ada.wait(300ms).phone.network.filterIncoming = {};
+    ASSERT_FALSE(duel.empty());
+    ada.connection("presence-")->deliver(duel);
+
+    ada.expectScreen(screens::game_friends);
+    ben.expectScreen(screens::game_friends);
+    const auto duelOf = [](const Player& player) {
+        return std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text();
+    };
+    EXPECT_EQ(duelOf(ada), duelOf(ben));
+    EXPECT_FALSE(isBusy(ada));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AWithdrawalBesideTheAccept, testing::Range(-100, 101, 20), [](const auto& offset) {
+    return (offset.param < 0 ? "Before" : "After") + std::to_string(std::abs(offset.param)) + "ms";
+});
+
 /// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
 class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};
 
@@ -306,17 +358,25 @@ INSTANTIATE_TEST_SUITE_P(, OwnChallengeEnds, testing::Values(CancelReason::decli
 
 TEST_F(Challenge, AWaitWithoutADuelEndsWithdrawsItsRequestAndLeavesNoMarks)
 {
-    const std::map<std::string, Callback> endings{
-        {"timeout", [&] { EXPECT_TRUE(isBusy(ben.wait(13s))); }},
-        {"cancelled", [&] { ben.receive(events::gameRequestCancelled); }},
-        {"failed", [&] { ben.receive(events::gameCreationFailed); }}};
+    // The reply names the accepted request when the server has paired the two, and a new one of the
+    // player's own when the friend's had already ended. A cancel names no request, so it cannot end the wait.
+    struct Ending {
+        std::string request;
+        Callback step;
+    };
+    const std::map<std::string, Ending> endings{
+        {"timeout",
+         {"timeout", [&] { EXPECT_TRUE(isBusy(ben.receive(events::gameRequestCancelled).wait(13s))); }}},
+        {"failed", {"failed", [&] { ben.receive(events::gameCreationFailed); }}},
+        {"withdrawn", {"fresh", [] {}}}};
     ben.patience = 2s;
-    for (const auto& [request, ending] : endings) {
-        SCOPED_TRACE(request);
+    for (const auto& [accepted, ending] : endings) {
+        SCOPED_TRACE(accepted);
+        const std::string& request = ending.request;
         ben.phone.network.script("POST", challenges, {200, encode(ChallengeReply{ChallengeId(request)})});
-        inviteBen("stale");
+        inviteBen(accepted);
         ben.tap("ACCEPT_FRIEND_CHALLENGE").wait(1s);
-        ending();
+        ending.step();
         ben.expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
         EXPECT_FALSE(isBusy(ben));
         EXPECT_EQ(cancellations(ben, request), 1U);

@@ -161,18 +161,20 @@ TEST_F(Rematch, AFailedRequestLeavesTheScreenOpenToTheFriends)
     ada.expect("ASKED_REMATCH");
 }
 
-TEST_F(Rematch, AcceptingAWithdrawnRequestEndsInTimeAndWithdrawsItsOwn)
+/// The server takes the accept for a challenge of Ada's own, and names it in the reply.
+TEST_F(Rematch, AcceptingAWithdrawnRequestEndsAtOnceAndWithdrawsItsOwn)
 {
     ben.tap("REMATCH_BUTTON")
         .expectScreen(screens::waiting_opponent)
         .backKey()
         .expectScreen(screens::home_friends);
-    ada.wait(1s).tap("ACCEPT_FRIEND_CHALLENGE").wait(1s).backKey();
-    ben.expect("FRIEND_CHALLENGE_RECEIVED");
-
-    ada.expectAlert("ERROR_CHALLENGE_FAILED").tap("OK").expectScreen(screens::stats_end_friends);
+    ada.wait(1s).tap("ACCEPT_FRIEND_CHALLENGE").wait(1s);
+    EXPECT_TRUE(ada.sees("ERROR_CHALLENGE_FAILED"));
+    EXPECT_EQ(ada.phone.network.count("DELETE", "/matchmaking/requests/"), 1U);
+    EXPECT_FALSE(ben.sees("FRIEND_CHALLENGE_RECEIVED"));
+    ada.tap("OK").expectScreen(screens::stats_end_friends);
     EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
-    ben.expectGone("FRIEND_CHALLENGE_RECEIVED");
+    EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
 }
 
 } // namespace

@@ -22,6 +22,9 @@ struct PendingChallenge::Attempt {
 
     UserId opponentID() const { return order.opponent.id; }
 
+    /// Whether it accepts a friend's challenge whose request it knows; one from a notification may name none.
+    bool answersKnownRequest() const { return order.answers && !order.answers->empty(); }
+
     /// Not every server names the opponent.
     bool fits(const GameCreated& duel) const
     {
@@ -54,6 +57,10 @@ void PendingChallenge::send(Scope& owner, ChallengeOrder order)
     Observer& presence = game_.PHManager.observer;
     presence.addObs(waiting_, events::gameCreationFailed, [this](NoData) { fail(); });
     presence.addObs(waiting_, events::gameRequestCancelled, [this](const ChallengeCancelled& cancelled) {
+        // The event names no request, and may end another friend's challenge. An accept learns from the reply
+        // whether the friend's still stood; once the server has paired the two, nothing withdraws the duel.
+        if (attempt_->answersKnownRequest())
+            return;
         // Before a duel is due, only a refusal can concern this challenge.
         if (attempt_->invitID || cancelled.reason == CancelReason::declined)
             fail();
@@ -78,6 +85,11 @@ void PendingChallenge::handleReply(Attempt& attempt, const Reply<ChallengeReply>
     }
     if (reply.isError)
         return fail();
+    if (attempt.answersKnownRequest() && reply.body.id != *attempt.order.answers) {
+        // The friend's challenge had ended before the accept reached the server, which took it for a new one.
+        attempt.request = reply.body.id;
+        return fail();
+    }
 
     const bool isDuelDue = takeCrossing_(attempt.opponentID()) || attempt.invitID;
     attempt.invitID = attempt.request = reply.body.id;
