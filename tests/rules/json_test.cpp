@@ -122,6 +122,129 @@ TEST(Channel, DataArrivesAsTextOrAsAnObject)
     EXPECT_FALSE(decodeFrame(R"({"data": "{}"})"));
 }
 
+/// A frame as the library reads it, which the frame reader must agree with.
+struct LibraryFrame {
+    std::string event;
+    std::optional<std::string> channel;
+    RawJson data;
+
+    void members(JsonValue& json)
+    {
+        json("event", event);
+        json("channel", channel);
+        json("data", data);
+    }
+
+    /// An object keeps its text, any other value gives what `decode<std::string>` gives.
+    static std::optional<ChannelFrame> read(std::string_view text)
+    {
+        std::optional<LibraryFrame> frame = decode<LibraryFrame>(text);
+        if (!frame || frame->event.empty())
+            return std::nullopt;
+        const std::string& data = frame->data.text;
+        return ChannelFrame{frame->event, frame->channel,
+                            data.starts_with('{') ? data : decode<std::string>(data).value_or("")};
+    }
+};
+
+// Frames are read without a document, as the library would read them; the data of an object may keep its
+// spacing and order, which no reader of it can tell apart.
+TEST(Channel, FramesAreReadAsTheLibraryReadsThem)
+{
+    const std::string deep = std::string(63, '[') + std::string(63, ']');
+    const std::string deeper = std::string(64, '[') + std::string(64, ']');
+    const std::initializer_list<std::string> texts = {
+        // Well formed.
+        R"({"event":"e"})",
+        R"( {"event" : "e" , "data" : "x"} )",
+        "\t{\"event\":\"e\"}\r\n",
+        R"({"event":"e","channel":"c","data":{"b": [1, 2.5, -0, 1e3, true, false, null], "a": {"c": "d"}}})",
+        R"({"data":"{\"a\":1}","event":"pusher:ping"})",
+        R"({"event":"e","data":"\"\\\/\b\f\n\r\t"})",
+        R"({"event":"\u00e9\u20AC\ud834\udd1e\u0000","channel":"\u0041"})",
+        "{\"event\":\"\xC3\xA9t\xE2\x82\xAC\"}",
+        "{\"event\":\"\xF0\x9D\x84\x9E \xEF\xBF\xBF \xED\x9F\xBF \xF4\x8F\xBF\xBF\"}",
+        // Members named twice, unknown, null or of another kind.
+        R"({"event":"a","event":"b","channel":"c","channel":null})",
+        R"({"event":"e","other":{"x":[{}]}})",
+        R"({"event":5,"channel":-7,"data":12})",
+        R"({"event":"e","channel":1.5,"data":1e2})",
+        R"({"event":"e","channel":[],"data":[1]})",
+        R"({"event":"e","data":true})",
+        R"({"event":"e","data":null})",
+        R"({"event":{},"data":{}})",
+        R"({"event":null})",
+        R"({"event":""})",
+        R"({"event":"e","channel":""})",
+        R"({"event":99999999999999999999,"data":-9223372036854775808})",
+        R"({"event":"e","data":18446744073709551615})",
+        "{\"event\":\"e\",\"x\":" + deep + "}",
+        "{\"event\":\"e\",\"x\":" + deeper + "}",
+        "\xEF\xBB\xBF{\"event\":\"e\"}",
+        R"({"event":"e","x":1e308,"y":1e-400,"z":-0.0e+0})",
+        R"({"event":"e","x":1e309})",
+        "{\"event\":\"e\",\"x\":1" + std::string(400, '0') + "}",
+        // Not JSON, or not an object.
+        "",
+        " ",
+        "null",
+        "[]",
+        R"("{}")",
+        "{",
+        "}",
+        R"({"event":"e")",
+        R"({"event":"e"}})",
+        R"({"event":"e"} x)",
+        R"({"event":"e",})",
+        R"({,"event":"e"})",
+        R"({"event" "e"})",
+        R"({event:"e"})",
+        R"({'event':'e'})",
+        R"({"event":"e","x":01})",
+        R"({"event":"e","x":1.})",
+        R"({"event":"e","x":.5})",
+        R"({"event":"e","x":+1})",
+        R"({"event":"e","x":1e})",
+        R"({"event":"e","x":-})",
+        R"({"event":"e","x":tru})",
+        R"({"event":"e","x":nul})",
+        R"({"event":"e","x":[1,]})",
+        R"({"event":"e","x":{"a"}})",
+        R"({"event":"e","x":NaN})",
+        R"({"event":"\x"})",
+        R"({"event":"\u12"})",
+        R"({"event":"\u12G4"})",
+        R"({"event":"\ud834"})",
+        R"({"event":"\ud834\u0041"})",
+        R"({"event":"\udd1e"})",
+        R"({"event":"e\)",
+        "{\"event\":\"a\tb\"}",
+        "{\"event\":\"a\x01\"}",
+        "{\"event\":\"\xFF\"}",
+        "{\"event\":\"\xC3\"}",
+        "{\"event\":\"\xC0\x80\"}",
+        "{\"event\":\"\xE0\x80\x80\"}",
+        "{\"event\":\"\xED\xA0\x80\"}",
+        "{\"event\":\"\xF4\x90\x80\x80\"}",
+        "{\"event\":\"e\"}\xC3\xA9",
+        std::string("{\"event\":\"e\"}\0", 14),
+        "\xEF\xBB{\"event\":\"e\"}",
+    };
+    for (const std::string& text : texts) {
+        const std::optional<ChannelFrame> library = LibraryFrame::read(text);
+        const std::optional<ChannelFrame> read = decodeFrame(text);
+        ASSERT_EQ(read.has_value(), library.has_value()) << text;
+        if (!read)
+            continue;
+        EXPECT_EQ(read->event, library->event) << text;
+        EXPECT_EQ(read->channel, library->channel) << text;
+        if (read->data.starts_with('{'))
+            EXPECT_EQ(decode<RawJson>(read->data).value().text, library->data) << text;
+        else
+            EXPECT_EQ(read->data, library->data) << text;
+    }
+}
+
 // Frames are written without a document; peers must still get the very bytes that the library wrote.
 TEST(Channel, FramesAreWrittenAsTheLibraryWritesThem)
 {
