@@ -1,11 +1,11 @@
-// The only file that includes Beast, which is slow to compile: keep policy and project headers out of it.
+// Beast is slow to compile: keep policy and project headers out of the files of the shell that include it.
 #include "server/shell/transport.h"
 
 #include "server/shell/descriptor.h"
 #include "server/shell/forwarding.h"
 #include "server/shell/room.h"
+#include "server/shell/websocket_session.h"
 
-#include <boost/asio/append.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -17,14 +17,10 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
-#include <list>
 #include <optional>
-#include <sstream>
 #include <system_error>
-#include <unordered_map>
 
 namespace kelvaro::server {
 namespace {
@@ -35,23 +31,16 @@ namespace websocket = boost::beast::websocket;
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 using boost::system::error_code;
-using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
 using Request = http::request<http::string_body>;
 
 constexpr std::size_t maxHeaderBytes = 8UL * 1024;
 constexpr std::size_t maxBodyBytes = 64UL * 1024;
 /// The parser's own limits pass over a chunked body's size lines and trailers, and it throws on a huge field.
 constexpr std::size_t maxUnparsedBytes = 2 * maxHeaderBytes;
-constexpr std::size_t maxMessageBytes = 10UL * 1024;
-constexpr std::size_t maxUnsentBytes = 1024UL * 1024;
-constexpr std::size_t readChunkBytes = 256;
 
 /// For a request to arrive whole, and again for its reply to leave.
 constexpr auto exchangeTime = 30s;
 constexpr auto lingerTime = 2s;
-constexpr auto handshakeTime = 10s;
-/// A ping goes out after half of this.
-constexpr auto silenceTime = 40s;
 constexpr auto acceptPause = 100ms;
 /// Descriptors kept from sockets, for the database, the files served, pipes and threads.
 constexpr rlim_t otherDescriptors = 64;
@@ -63,246 +52,6 @@ std::size_t roomForSockets()
         return SIZE_MAX;
     return limit.rlim_cur > 2 * otherDescriptors ? limit.rlim_cur - otherDescriptors : limit.rlim_cur / 2;
 }
-
-class WebSocketSession;
-
-struct Switchboard {
-    Transport::Handlers handlers;
-    Forwarding forwarding;
-    std::unordered_map<SocketId, std::shared_ptr<WebSocketSession>> sockets;
-    SocketId lastSocket = 0;
-
-    std::shared_ptr<WebSocketSession> find(SocketId socket) const
-    {
-        const auto found = sockets.find(socket);
-        return found == sockets.end() ? nullptr : found->second;
-    }
-};
-
-/// The socket under a WebSocket stream. What is written to it while it is held leaves in one write once it is
-/// let go, so that the frames that a session sends at once cost one system call and reach the peer in one
-/// segment; what is written while it is not held, as Beast's own frames, leaves at once. Its state lives on
-/// until the last write has ended, since a session can go before that.
-class GatheringSocket {
-public:
-    using executor_type = Socket::executor_type;
-    using next_layer_type = Socket;
-
-    explicit GatheringSocket(Socket socket) : state_(std::make_shared<State>(std::move(socket))) {}
-
-    executor_type get_executor() { return state_->socket.get_executor(); }
-    Socket& next_layer() { return state_->socket; }
-
-    /// What was written to it and has not left yet.
-    std::size_t unsentBytes() const { return state_->waiting.size() + state_->leaving.size(); }
-
-    void hold() { state_->held = true; }
-
-    void release()
-    {
-        state_->held = false;
-        flush(state_);
-    }
-
-    template <class Buffers, class Handler>
-    auto async_read_some(const Buffers& buffers, Handler&& handler)
-    {
-        return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
-    }
-
-    /// Takes all of `buffers` at once.
-    template <class Buffers, class Handler>
-    auto async_write_some(const Buffers& buffers, Handler&& handler)
-    {
-        std::size_t taken = 0;
-        for (auto buffer = asio::buffer_sequence_begin(buffers); buffer != asio::buffer_sequence_end(buffers);
-             ++buffer) {
-            const asio::const_buffer bytes(*buffer);
-            state_->waiting.append(static_cast<const char*>(bytes.data()), bytes.size());
-            taken += bytes.size();
-        }
-        flush(state_);
-        return asio::async_initiate<Handler, void(error_code, std::size_t)>(
-            [](auto done, executor_type executor, std::size_t count) {
-                asio::post(executor, asio::append(std::move(done), error_code(), count));
-            },
-            handler, get_executor(), taken);
-    }
-
-private:
-    struct State {
-        explicit State(Socket&& from) : socket(std::move(from)) {}
-
-        Socket socket;
-        std::string waiting;
-        std::string leaving;
-        bool held = false;
-    };
-
-    static void flush(const std::shared_ptr<State>& state)
-    {
-        if (state->held || !state->leaving.empty() || state->waiting.empty())
-            return;
-        state->leaving = std::exchange(state->waiting, {});
-        asio::async_write(state->socket, asio::buffer(state->leaving),
-                          [state](error_code failure, std::size_t) {
-                              std::string().swap(state->leaving);
-                              if (!failure)
-                                  return flush(state);
-                              // The pending read then fails, which finishes the session.
-                              std::string().swap(state->waiting);
-                              state->socket.close(failure);
-                          });
-    }
-
-    std::shared_ptr<State> state_;
-};
-
-/// Beast tears a stream down with this, once it is closed.
-template <class Handler>
-void async_teardown(boost::beast::role_type role, GatheringSocket& socket, Handler&& handler)
-{
-    websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
-}
-
-/// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
-///
-/// A bad frame that arrives during the closing handshake leaves Beast's read and close waiting on each other
-/// for good. So the switchboard owns the session, neither of the two keeps it alive, and closing has a
-/// deadline.
-class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
-public:
-    WebSocketSession(Socket socket, Switchboard& board, Room::Place place)
-        : stream_(std::move(socket)), closing_(stream_.get_executor()), board_(board),
-          id_(++board.lastSocket), place_(std::move(place))
-    {
-        stream_.set_option(websocket::stream_base::timeout{handshakeTime, silenceTime, true});
-        stream_.read_message_max(maxMessageBytes);
-        stream_.auto_fragment(false);
-    }
-
-    /// `early` is what came after the upgrade request in the same read: the start of the first frames.
-    void accept(const Request& upgrade, asio::const_buffer early)
-    {
-        // Only the overload that reads the request itself passes on the bytes that follow it.
-        std::ostringstream handshake;
-        handshake << upgrade;
-        handshake.write(static_cast<const char*>(early.data()), static_cast<std::streamsize>(early.size()));
-        // The reply to the upgrade leaves with the first frames.
-        stream_.next_layer().hold();
-        stream_.async_accept(
-            asio::buffer(handshake.view()),
-            [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
-                if (failure)
-                    return self->stream_.next_layer().release();
-                self->board_.sockets.emplace(self->id_, self);
-                self->board_.handlers.socketOpened(self->id_, target);
-                if (self->unsent_.empty())
-                    self->stream_.next_layer().release();
-                self->read();
-            });
-    }
-
-    void send(std::string text)
-    {
-        if (closeCode_)
-            return;
-        unsentBytes_ += text.size();
-        if (unsentBytes_ + stream_.next_layer().unsentBytes() > maxUnsentBytes)
-            return drop();
-        unsent_.push_back(std::move(text));
-        if (unsent_.size() == 1)
-            write();
-    }
-
-    void close(int code)
-    {
-        if (closeCode_)
-            return;
-        closeCode_ = static_cast<std::uint16_t>(code);
-        closing_.expires_after(lingerTime);
-        closing_.async_wait([session = weak_from_this()](error_code) {
-            if (const auto self = session.lock())
-                self->finish();
-        });
-        if (unsent_.empty())
-            write();
-    }
-
-private:
-    void read()
-    {
-        stream_.async_read_some(asio::buffer(chunk_),
-                                [session = weak_from_this()](error_code failure, std::size_t count) {
-                                    const auto self = session.lock();
-                                    if (!self)
-                                        return;
-                                    if (failure)
-                                        self->finish();
-                                    else
-                                        self->received({self->chunk_.data(), count});
-                                });
-    }
-
-    void received(std::string_view bytes)
-    {
-        message_ += bytes;
-        if (stream_.is_message_done()) {
-            const std::string message = std::move(message_);
-            message_.clear();
-            if (!stream_.got_text())
-                close(websocket::close_code::unknown_data);
-            else if (!closeCode_)
-                board_.handlers.textReceived(id_, message);
-        }
-        read();
-    }
-
-    /// What is sent in one go leaves in one write.
-    void write()
-    {
-        if (unsent_.empty()) {
-            stream_.next_layer().release();
-            if (closeCode_)
-                stream_.async_close(*closeCode_, [](error_code) {});
-            return;
-        }
-        stream_.next_layer().hold();
-        stream_.async_write(asio::buffer(unsent_.front()),
-                            [self = shared_from_this()](error_code failure, std::size_t count) {
-                                if (failure)
-                                    return self->drop();
-                                self->unsentBytes_ -= count;
-                                self->unsent_.pop_front();
-                                self->write();
-                            });
-    }
-
-    /// The pending read then fails, which finishes the session.
-    void drop()
-    {
-        error_code ignored;
-        stream_.next_layer().next_layer().close(ignored);
-    }
-
-    void finish()
-    {
-        drop();
-        if (board_.sockets.erase(id_) > 0)
-            board_.handlers.socketClosed(id_);
-    }
-
-    websocket::stream<GatheringSocket, false> stream_;
-    asio::steady_timer closing_;
-    Switchboard& board_;
-    SocketId id_;
-    Room::Place place_;
-    std::array<char, readChunkBytes> chunk_{};
-    std::string message_;
-    std::list<std::string> unsent_;
-    std::size_t unsentBytes_ = 0;
-    std::optional<std::uint16_t> closeCode_;
-};
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:

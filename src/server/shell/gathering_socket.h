@@ -1,0 +1,105 @@
+// The socket under a WebSocket stream, which sends what is written to it at once in one write.
+#pragma once
+
+#include <boost/asio/append.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/websocket/teardown.hpp>
+
+#include <memory>
+#include <string>
+
+namespace kelvaro::server {
+
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
+
+/// The socket under a WebSocket stream. What is written to it while it is held leaves in one write once it is
+/// let go, so that the frames that a session sends at once cost one system call and reach the peer in one
+/// segment; what is written while it is not held, as Beast's own frames, leaves at once. Its state lives on
+/// until the last write has ended, since a session can go before that.
+class GatheringSocket {
+public:
+    using executor_type = Socket::executor_type;
+    using next_layer_type = Socket;
+
+    explicit GatheringSocket(Socket socket) : state_(std::make_shared<State>(std::move(socket))) {}
+
+    executor_type get_executor() { return state_->socket.get_executor(); }
+    Socket& next_layer() { return state_->socket; }
+
+    /// What was written to it and has not left yet.
+    std::size_t unsentBytes() const { return state_->waiting.size() + state_->leaving.size(); }
+
+    void hold() { state_->held = true; }
+
+    void release()
+    {
+        state_->held = false;
+        flush(state_);
+    }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler)
+    {
+        return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
+    }
+
+    /// Takes all of `buffers` at once.
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        std::size_t taken = 0;
+        for (auto buffer = boost::asio::buffer_sequence_begin(buffers);
+             buffer != boost::asio::buffer_sequence_end(buffers); ++buffer) {
+            const boost::asio::const_buffer bytes(*buffer);
+            state_->waiting.append(static_cast<const char*>(bytes.data()), bytes.size());
+            taken += bytes.size();
+        }
+        flush(state_);
+        return boost::asio::async_initiate<Handler, void(boost::system::error_code, std::size_t)>(
+            [](auto done, executor_type executor, std::size_t count) {
+                boost::asio::post(executor,
+                                  boost::asio::append(std::move(done), boost::system::error_code(), count));
+            },
+            handler, get_executor(), taken);
+    }
+
+private:
+    struct State {
+        explicit State(Socket&& from) : socket(std::move(from)) {}
+
+        Socket socket;
+        std::string waiting;
+        std::string leaving;
+        bool held = false;
+    };
+
+    static void flush(const std::shared_ptr<State>& state)
+    {
+        if (state->held || !state->leaving.empty() || state->waiting.empty())
+            return;
+        state->leaving = std::exchange(state->waiting, {});
+        boost::asio::async_write(state->socket, boost::asio::buffer(state->leaving),
+                                 [state](boost::system::error_code failure, std::size_t) {
+                                     std::string().swap(state->leaving);
+                                     if (!failure)
+                                         return flush(state);
+                                     // The pending read then fails, which finishes the session.
+                                     std::string().swap(state->waiting);
+                                     state->socket.close(failure);
+                                 });
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+/// Beast tears a stream down with this, once it is closed.
+template <class Handler>
+void async_teardown(boost::beast::role_type role, GatheringSocket& socket, Handler&& handler)
+{
+    boost::beast::websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
+}
+
+} // namespace kelvaro::server
