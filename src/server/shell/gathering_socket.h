@@ -40,10 +40,22 @@ public:
         flush(state_);
     }
 
+    /// Bytes read from the socket before the stream took it over, to be read again first.
+    void putBack(boost::asio::const_buffer bytes)
+    {
+        state_->early.assign(static_cast<const char*>(bytes.data()), bytes.size());
+    }
+
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler)
     {
-        return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
+        if (state_->early.empty())
+            return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
+        const std::size_t count = boost::asio::buffer_copy(buffers, boost::asio::buffer(state_->early));
+        state_->early.erase(0, count);
+        if (state_->early.empty())
+            std::string().swap(state_->early);
+        return complete(handler, count);
     }
 
     /// Takes all of `buffers` at once.
@@ -58,21 +70,29 @@ public:
             taken += bytes.size();
         }
         flush(state_);
+        return complete(handler, taken);
+    }
+
+private:
+    /// Completes at once, though never within the call.
+    template <class Handler>
+    auto complete(Handler& handler, std::size_t count)
+    {
         return boost::asio::async_initiate<Handler, void(boost::system::error_code, std::size_t)>(
             [](auto done, executor_type executor, std::size_t count) {
                 boost::asio::post(executor,
                                   boost::asio::append(std::move(done), boost::system::error_code(), count));
             },
-            handler, get_executor(), taken);
+            handler, get_executor(), count);
     }
 
-private:
     struct State {
         explicit State(Socket&& from) : socket(std::move(from)) {}
 
         Socket socket;
         std::string waiting;
         std::string leaving;
+        std::string early;
         bool held = false;
     };
 

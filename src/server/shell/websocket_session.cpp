@@ -3,8 +3,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <sstream>
-
 namespace kelvaro::server {
 namespace {
 
@@ -34,15 +32,11 @@ WebSocketSession::WebSocketSession(Socket socket, Switchboard& board, Room::Plac
 
 void WebSocketSession::accept(const Request& upgrade, asio::const_buffer early)
 {
-    // Only the overload that reads the request itself passes on the bytes that follow it.
-    std::ostringstream handshake;
-    handshake << upgrade;
-    handshake.write(static_cast<const char*>(early.data()), static_cast<std::streamsize>(early.size()));
+    stream_.next_layer().putBack(early);
     // The reply to the upgrade leaves with the first frames.
     stream_.next_layer().hold();
     stream_.async_accept(
-        asio::buffer(handshake.view()),
-        [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
+        upgrade, [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
             if (failure)
                 return self->stream_.next_layer().release();
             self->board_.sockets.emplace(self->id_, self);
