@@ -1,4 +1,5 @@
 #include "rules/text.h"
+#include "server/core/support/secrets.h"
 #include "server/core_fixture.h"
 
 namespace kelvaro::server {
@@ -7,6 +8,25 @@ namespace {
 using Channels = CoreTest;
 
 constexpr std::string_view subscribed = events::subscriptionSucceeded.name;
+
+// The key is taken in once; each signature must still be that of its own text alone.
+TEST(Signatures, AreThoseOfHmacSha256UnderTheKey)
+{
+    const std::string longKey(131, '\xAA');
+    const std::array<std::array<std::string_view, 3>, 2> known{{
+        {"Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    }};
+    for (const auto& [key, text, signature] : known) {
+        const Signer signer(key);
+        EXPECT_EQ(signer.sign(text), signature);
+        EXPECT_EQ(signer.sign(text), signature);
+        EXPECT_EQ(sign(key, text), signature);
+        EXPECT_NE(signer.sign(std::string(text) + "."), signature);
+    }
+}
 
 TEST_F(Channels, GreetsAndAnswersPings)
 {

@@ -44,7 +44,7 @@ std::string presenceMembers(const std::string& identity)
 ChannelService::ChannelService(const Settings& settings, Host& host, CredentialStore& credentials,
                                Sockets& sockets, Presence& presence, Lobby& lobby, Duels& duels)
     : settings_(settings), host_(host), credentials_(credentials), sockets_(sockets), presence_(presence),
-      lobby_(lobby), duels_(duels)
+      lobby_(lobby), duels_(duels), signer_(settings.channelSecret)
 {
 }
 
@@ -107,7 +107,7 @@ void ChannelService::subscribe(SocketId socket, Connection& connection, const Ch
     const auto request = decode<SubscribeRequest>(frame.data, Decoding::strict);
     if (!request || !isChannelName(request->channel))
         return sockets_.sendError(socket, ChannelCode::malformed, "Not a subscription");
-    const std::string signature = sign(settings_.channelSecret, request->textToSign(publicId(socket)));
+    const std::string signature = signer_.sign(request->textToSign(publicId(socket)));
     if (!sameSecret(request->auth, settings_.channelKey + ":" + signature))
         return sockets_.sendError(socket, ChannelCode::unauthorised, "Invalid signature");
 

@@ -3,6 +3,7 @@
 
 #include "server/core/channels/presence.h"
 #include "server/core/play/lobby.h"
+#include "server/core/support/secrets.h"
 
 namespace kelvaro::server {
 
@@ -33,6 +34,7 @@ private:
     Presence& presence_;
     Lobby& lobby_;
     Duels& duels_;
+    const Signer signer_;
 };
 
 } // namespace kelvaro::server

@@ -67,6 +67,28 @@ std::string sign(std::string_view key, std::string_view text)
     return hexadecimal(signature.data(), signature.size());
 }
 
+struct Signer::Keyed {
+    crypto_auth_hmacsha256_state state;
+};
+
+Signer::Signer(std::string_view key) : keyed_(std::make_unique<Keyed>())
+{
+    crypto_auth_hmacsha256_init(&keyed_->state, bytesOf(key), key.size());
+}
+
+Signer::Signer(Signer&&) noexcept = default;
+Signer::~Signer() = default;
+
+std::string Signer::sign(std::string_view text) const
+{
+    crypto_auth_hmacsha256_state state = keyed_->state;
+    std::array<unsigned char, crypto_auth_hmacsha256_BYTES> signature{};
+    crypto_auth_hmacsha256_update(&state, bytesOf(text), text.size());
+    crypto_auth_hmacsha256_final(&state, signature.data());
+    sodium_memzero(&state, sizeof state);
+    return hexadecimal(signature.data(), signature.size());
+}
+
 bool sameSecret(std::string_view left, std::string_view right)
 {
     return left.size() == right.size() && sodium_memcmp(left.data(), right.data(), left.size()) == 0;

@@ -4,6 +4,7 @@
 #include "server/core/host.h"
 #include "server/core/settings.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,20 @@ std::string fingerprint(std::string_view secret);
 
 /// HMAC-SHA256 as lower-case hexadecimal digits.
 std::string sign(std::string_view key, std::string_view text);
+
+/// Signs as `sign` does under one key, which it takes in once rather than at each signature.
+class Signer {
+public:
+    explicit Signer(std::string_view key);
+    Signer(Signer&&) noexcept;
+    ~Signer();
+
+    std::string sign(std::string_view text) const;
+
+private:
+    struct Keyed;
+    std::unique_ptr<Keyed> keyed_;
+};
 
 /// Takes the same time wherever the two differ.
 bool sameSecret(std::string_view left, std::string_view right);
