@@ -7,8 +7,6 @@ namespace kelvaro::duel {
 namespace {
 
 constexpr Millis sendingTime = 250ms;
-/// For the presence channel to come back after a resume, and the profile with it.
-constexpr Millis givingUpPatience = 6s;
 
 /// Help from friends and the countdown move the division lock on while the duel is played.
 void takeDivisionLock(UserProfile& profile, const UserProfile& latest)
@@ -62,14 +60,7 @@ void RandomDuelScreen::endGameBehaviour(EndReason reason)
 /// then also the left duel of the home screen, which has nothing more to announce.
 void RandomDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
 {
-    game.waitScreen.appear();
-    auto pending = std::make_shared<std::function<void(bool)>>(std::move(told));
-    const auto tell = [this, pending](bool counts) {
-        if (!*pending)
-            return;
-        game.waitScreen.disappear();
-        std::exchange(*pending, {})(counts);
-    };
+    const auto tell = awaitServersWord(std::move(told), false);
     game.PHManager.observer.addObs(visit(), events::userInfo, [this, tell](const UserProfile& profile) {
         const bool counts = profile.statistics.nbGames > previous_profil_->statistics.nbGames;
         if (counts && !profile.games.empty() && profile.games.front().id == gameID()) {
@@ -78,7 +69,6 @@ void RandomDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told
         }
         tell(counts);
     });
-    visit().after(givingUpPatience, [tell] { tell(false); });
 }
 
 DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)

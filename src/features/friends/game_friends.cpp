@@ -8,9 +8,6 @@ namespace {
 
 using duel::Player;
 
-/// For the server to answer once the game is back.
-constexpr Millis givingUpPatience = 6s;
-
 FriendDuelResultParams::Player summaryOf(const duel::Tally& tally)
 {
     FriendDuelResultParams::Player summary{.score = tally.score, .answers = tally.answers};
@@ -84,14 +81,7 @@ void FriendDuelScreen::showResults(DuelResult result, const FriendStatsEntry& re
 /// began with. They are then the game's own, as they would be after signing in again.
 void FriendDuelScreen::askHeadToHead(std::function<void(const FriendStatsEntry*)> told)
 {
-    game.waitScreen.appear();
-    auto pending = std::make_shared<std::function<void(const FriendStatsEntry*)>>(std::move(told));
-    const auto tell = [this, pending](const FriendStatsEntry* record) {
-        if (!*pending)
-            return;
-        game.waitScreen.disappear();
-        std::exchange(*pending, {})(record);
-    };
+    const auto tell = awaitServersWord<const FriendStatsEntry*>(std::move(told), nullptr);
     game.server.getFriendsStats(visit(), [this, tell](const Reply<FriendsStatsReply>& reply) {
         if (reply.isError)
             return tell(nullptr);
@@ -101,7 +91,6 @@ void FriendDuelScreen::askHeadToHead(std::function<void(const FriendStatsEntry*)
         const auto record = records->find(gameInfos().player2.id);
         tell(record != records->end() ? &record->second : nullptr);
     });
-    visit().after(givingUpPatience, [tell] { tell(nullptr); });
 }
 
 void FriendDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)

@@ -41,6 +41,26 @@ protected:
     /// That player's answer of this round has been scored.
     virtual void answerScored(Player player) = 0;
 
+    /// For the server to answer once the game is back: the presence channel comes back after a resume.
+    static constexpr Millis serverPatience = 6s;
+
+    /// Raises the busy overlay for the server's word. What it returns lowers the overlay and passes the word
+    /// on to `told`, the first time only; when `serverPatience` is over, `told` gets `otherwise`.
+    template <class Word>
+    std::function<void(Word)> awaitServersWord(std::function<void(Word)> told, Word otherwise)
+    {
+        game.waitScreen.appear();
+        auto pending = std::make_shared<std::function<void(Word)>>(std::move(told));
+        std::function<void(Word)> tell = [this, pending](Word word) {
+            if (!*pending)
+                return;
+            game.waitScreen.disappear();
+            std::exchange(*pending, {})(std::move(word));
+        };
+        visit().after(serverPatience, [tell, otherwise] { tell(otherwise); });
+        return tell;
+    }
+
     /// Says whether the server counts the duel that the player has just given up.
     virtual void learnWhetherGivingUpCounts(std::function<void(bool)> told);
     /// Ends a duel whose channel failed before it was over: by default, home under the alert.
