@@ -7,18 +7,20 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/websocket/teardown.hpp>
+#include <boost/system/system_error.hpp>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kelvaro::server {
 
 using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
 
-/// The socket under a WebSocket stream. What is written to it while it is held leaves in one write once it is
-/// let go, so that the frames that a session sends at once cost one system call and reach the peer in one
-/// segment; what is written while it is not held, as Beast's own frames, leaves at once. Its state lives on
-/// until the last write has ended, since a session can go before that.
+/// The socket under a WebSocket stream. What is appended to it waits until it is flushed, so that the frames
+/// sent to a socket in answer to one event cost one system call and reach the peer in one segment; Beast's
+/// own frames, written asynchronously, leave at once with whatever waited before them. Its state lives on
+/// until the last write has ended, since a session can go before that. Copies share that state.
 class GatheringSocket {
 public:
     using executor_type = Socket::executor_type;
@@ -32,13 +34,15 @@ public:
     /// What was written to it and has not left yet.
     std::size_t unsentBytes() const { return state_->waiting.size() + state_->leaving.size(); }
 
-    void hold() { state_->held = true; }
-
-    void release()
+    /// True when nothing waited before.
+    bool append(std::string_view bytes)
     {
-        state_->held = false;
-        flush(state_);
+        const bool first = state_->waiting.empty();
+        state_->waiting.append(bytes);
+        return first;
     }
+
+    void flush() { flush(state_); }
 
     /// Bytes read from the socket before the stream took it over, to be read again first.
     void putBack(boost::asio::const_buffer bytes)
@@ -58,9 +62,46 @@ public:
         return complete(handler, count);
     }
 
-    /// Takes all of `buffers` at once.
+    /// Appends all of `buffers`, as Beast's reply to the upgrade.
+    template <class Buffers>
+    std::size_t write_some(const Buffers& buffers, boost::system::error_code& failure)
+    {
+        failure = {};
+        return take(buffers);
+    }
+
+    template <class Buffers>
+    std::size_t write_some(const Buffers& buffers)
+    {
+        return take(buffers);
+    }
+
+    /// Nothing reads it but asynchronously; a stream that tried would wait on the core's only thread.
+    template <class Buffers>
+    std::size_t read_some(const Buffers&, boost::system::error_code& failure)
+    {
+        failure = boost::asio::error::operation_not_supported;
+        return 0;
+    }
+
+    template <class Buffers>
+    std::size_t read_some(const Buffers&)
+    {
+        throw boost::system::system_error(boost::asio::error::operation_not_supported);
+    }
+
+    /// Takes all of `buffers` at once, and sends them with what waited before.
     template <class Buffers, class Handler>
     auto async_write_some(const Buffers& buffers, Handler&& handler)
+    {
+        const std::size_t taken = take(buffers);
+        flush(state_);
+        return complete(handler, taken);
+    }
+
+private:
+    template <class Buffers>
+    std::size_t take(const Buffers& buffers)
     {
         std::size_t taken = 0;
         for (auto buffer = boost::asio::buffer_sequence_begin(buffers);
@@ -69,11 +110,9 @@ public:
             state_->waiting.append(static_cast<const char*>(bytes.data()), bytes.size());
             taken += bytes.size();
         }
-        flush(state_);
-        return complete(handler, taken);
+        return taken;
     }
 
-private:
     /// Completes at once, though never within the call.
     template <class Handler>
     auto complete(Handler& handler, std::size_t count)
@@ -93,12 +132,11 @@ private:
         std::string waiting;
         std::string leaving;
         std::string early;
-        bool held = false;
     };
 
     static void flush(const std::shared_ptr<State>& state)
     {
-        if (state->held || !state->leaving.empty() || state->waiting.empty())
+        if (!state->leaving.empty() || state->waiting.empty())
             return;
         state->leaving = std::exchange(state->waiting, {});
         boost::asio::async_write(state->socket, boost::asio::buffer(state->leaving),

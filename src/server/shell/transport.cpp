@@ -100,15 +100,17 @@ private:
         abandoned_ = std::make_shared<std::atomic<bool>>(false);
         watchForHangUp();
         error_code ignored;
-        board_.handlers.request(
-            {.method = std::string(request.method_string()),
-             .target = std::string(request.target()),
-             .authorization = std::string(request[http::field::authorization]),
-             .body = std::move(request.body()),
-             .peer = board_.forwarding.callerOf(socket_.remote_endpoint(ignored).address(),
-                                                forwardedFor(request)),
-             .abandoned = abandoned_},
-            [self = shared_from_this()](HttpResponse reply) { self->write(std::move(reply)); });
+        HttpRequest asked{.method = std::string(request.method_string()),
+                          .target = std::string(request.target()),
+                          .authorization = std::string(request[http::field::authorization]),
+                          .body = std::move(request.body()),
+                          .peer = board_.forwarding.callerOf(socket_.remote_endpoint(ignored).address(),
+                                                             forwardedFor(request)),
+                          .abandoned = abandoned_};
+        board_.deliver([this, &asked] {
+            board_.handlers.request(
+                asked, [self = shared_from_this()](HttpResponse reply) { self->write(std::move(reply)); });
+        });
     }
 
     static std::string forwardedFor(const Request& request)
@@ -329,7 +331,8 @@ void Transport::stop()
 
 void Transport::post(std::function<void()> action)
 {
-    asio::post(listener_->context, std::move(action));
+    asio::post(listener_->context,
+               [&board = listener_->board, action = std::move(action)] { board.deliver(action); });
 }
 
 void Transport::setAlarm(Duration delay)
@@ -337,7 +340,7 @@ void Transport::setAlarm(Duration delay)
     listener_->alarm.expires_after(delay);
     listener_->alarm.async_wait([this](error_code cancelled) {
         if (!cancelled)
-            listener_->board.handlers.alarm();
+            listener_->board.deliver(listener_->board.handlers.alarm);
     });
 }
 

@@ -33,30 +33,49 @@ WebSocketSession::WebSocketSession(Socket socket, Switchboard& board, Room::Plac
 void WebSocketSession::accept(const Request& upgrade, asio::const_buffer early)
 {
     stream_.next_layer().putBack(early);
-    // The reply to the upgrade leaves with the first frames.
-    stream_.next_layer().hold();
-    stream_.async_accept(
-        upgrade, [self = shared_from_this(), target = std::string(upgrade.target())](error_code failure) {
-            if (failure)
-                return self->stream_.next_layer().release();
-            self->board_.sockets.emplace(self->id_, self);
-            self->board_.handlers.socketOpened(self->id_, target);
-            if (self->unsent_.empty())
-                self->stream_.next_layer().release();
-            self->read();
-        });
+    // Beast's reply is only appended to the socket, and leaves with the first frames.
+    error_code failure;
+    stream_.accept(upgrade, failure);
+    if (failure)
+        return stream_.next_layer().flush();
+    board_.sockets.emplace(id_, shared_from_this());
+    board_.deliver([this, &upgrade] { board_.handlers.socketOpened(id_, upgrade.target()); });
+    stream_.next_layer().flush();
+    read();
 }
 
-void WebSocketSession::send(std::string text)
+void WebSocketSession::send(std::string_view text)
 {
     if (closeCode_)
         return;
-    unsentBytes_ += text.size();
-    if (unsentBytes_ + stream_.next_layer().unsentBytes() > maxUnsentBytes)
+    if (text.size() + stream_.next_layer().unsentBytes() > maxUnsentBytes)
         return drop();
-    unsent_.push_back(std::move(text));
-    if (unsent_.size() == 1)
-        write();
+    // One unmasked text frame, as Beast writes a whole message.
+    constexpr unsigned char finalText = 0x81;
+    constexpr std::size_t shortest = 126;
+    constexpr std::size_t longest = 0xFFFF;
+    std::array<char, 10> head{static_cast<char>(finalText)};
+    std::size_t headSize = 2;
+    const auto bigEndian = [&head](std::size_t from, std::uint64_t value, std::size_t bytes) {
+        for (std::size_t at = 0; at < bytes; ++at)
+            head[from + at] = static_cast<char>(value >> (8 * (bytes - 1 - at)) & 0xFFU);
+    };
+    if (text.size() < shortest) {
+        head[1] = static_cast<char>(text.size());
+    } else if (text.size() <= longest) {
+        head[1] = static_cast<char>(126);
+        bigEndian(2, text.size(), 2);
+        headSize = 4;
+    } else {
+        head[1] = static_cast<char>(127);
+        bigEndian(2, text.size(), 8);
+        headSize = 10;
+    }
+    GatheringSocket& socket = stream_.next_layer();
+    const bool first = socket.append({head.data(), headSize});
+    socket.append(text);
+    if (first)
+        board_.sentTo(socket);
 }
 
 void WebSocketSession::close(int code)
@@ -69,8 +88,8 @@ void WebSocketSession::close(int code)
         if (const auto self = session.lock())
             self->finish();
     });
-    if (unsent_.empty())
-        write();
+    // The close frame leaves after every frame sent before it.
+    stream_.async_close(*closeCode_, [](error_code) {});
 }
 
 void WebSocketSession::read()
@@ -96,28 +115,9 @@ void WebSocketSession::received(std::string_view bytes)
         if (!stream_.got_text())
             close(websocket::close_code::unknown_data);
         else if (!closeCode_)
-            board_.handlers.textReceived(id_, message);
+            board_.deliver([this, &message] { board_.handlers.textReceived(id_, message); });
     }
     read();
-}
-
-void WebSocketSession::write()
-{
-    if (unsent_.empty()) {
-        stream_.next_layer().release();
-        if (closeCode_)
-            stream_.async_close(*closeCode_, [](error_code) {});
-        return;
-    }
-    stream_.next_layer().hold();
-    stream_.async_write(asio::buffer(unsent_.front()),
-                        [self = shared_from_this()](error_code failure, std::size_t count) {
-                            if (failure)
-                                return self->drop();
-                            self->unsentBytes_ -= count;
-                            self->unsent_.pop_front();
-                            self->write();
-                        });
 }
 
 void WebSocketSession::drop()
@@ -130,7 +130,7 @@ void WebSocketSession::finish()
 {
     drop();
     if (board_.sockets.erase(id_) > 0)
-        board_.handlers.socketClosed(id_);
+        board_.deliver([this] { board_.handlers.socketClosed(id_); });
 }
 
 } // namespace kelvaro::server

@@ -12,9 +12,9 @@
 #include <boost/beast/websocket/stream.hpp>
 
 #include <array>
-#include <list>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace kelvaro::server {
 
@@ -31,6 +31,41 @@ struct Switchboard {
         const auto found = sockets.find(socket);
         return found == sockets.end() ? nullptr : found->second;
     }
+
+    /// Runs a handler; what it sends to each socket then leaves in one write, before anything else runs.
+    template <class Action>
+    void deliver(Action&& action)
+    {
+        ++delivering;
+        try {
+            std::forward<Action>(action)();
+        } catch (...) {
+            --delivering;
+            flush();
+            throw;
+        }
+        --delivering;
+        flush();
+    }
+
+    /// What was sent outside any handler leaves at once.
+    void sentTo(GatheringSocket socket)
+    {
+        unflushed.push_back(std::move(socket));
+        if (delivering == 0)
+            flush();
+    }
+
+    void flush()
+    {
+        if (delivering > 0)
+            return;
+        for (GatheringSocket& socket : std::exchange(unflushed, {}))
+            socket.flush();
+    }
+
+    int delivering = 0;
+    std::vector<GatheringSocket> unflushed;
 };
 
 /// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
@@ -47,14 +82,12 @@ public:
     /// `early` is what came after the upgrade request in the same read: the start of the first frames.
     void accept(const Request& upgrade, boost::asio::const_buffer early);
 
-    void send(std::string text);
+    void send(std::string_view text);
     void close(int code);
 
 private:
     void read();
     void received(std::string_view bytes);
-    /// What is sent in one go leaves in one write.
-    void write();
     /// The pending read then fails, which finishes the session.
     void drop();
     void finish();
@@ -68,8 +101,6 @@ private:
     Room::Place place_;
     std::array<char, readChunkBytes> chunk_{};
     std::string message_;
-    std::list<std::string> unsent_;
-    std::size_t unsentBytes_ = 0;
     std::optional<std::uint16_t> closeCode_;
 };
 
