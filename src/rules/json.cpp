@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace kelvaro {
 
@@ -91,6 +94,35 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
     return length;
 }
 
+/// Printable ASCII but for the quote and the backslash: what a JSON string holds as it is.
+constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0x20; c < 0x80; ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+/// Where the first byte from `at` on lies that a JSON string cannot hold as it is, or the end.
+std::size_t endOfPlain(std::string_view text, std::size_t at)
+{
+    // Eight bytes at a time while none of them is special. A word holds a zero byte just when
+    // (word - ones) & ~word & highs is not zero.
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    const auto hasZero = [](std::uint64_t word) { return ((word - ones) & ~word & highs) != 0; };
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & highs) != 0 || ((word - 0x20 * ones) & ~word & highs) != 0 ||
+            hasZero(word ^ ('"' * ones)) || hasZero(word ^ ('\\' * ones)))
+            break;
+        at += sizeof word;
+    }
+    while (at < text.size() && plainBytes[static_cast<unsigned char>(text[at])])
+        ++at;
+    return at;
+}
+
 std::optional<double> numberIn(const Json& node)
 {
     if (node.is_number())
@@ -106,6 +138,13 @@ std::optional<double> numberIn(const Json& node)
     return number;
 }
 
+void appendWhole(std::string& out, std::int64_t number)
+{
+    std::array<char, 24> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    out.append(digits.data(), end);
+}
+
 } // namespace
 
 void appendQuoted(std::string& out, std::string_view text)
@@ -116,6 +155,9 @@ void appendQuoted(std::string& out, std::string_view text)
     out += '"';
     std::size_t plain = 0;
     for (std::size_t at = 0; at < text.size();) {
+        at = endOfPlain(text, at);
+        if (at == text.size())
+            break;
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
             const std::size_t length = utf8Length(text, at);
@@ -126,10 +168,6 @@ void appendQuoted(std::string& out, std::string_view text)
                 return;
             }
             at += length;
-            continue;
-        }
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            ++at;
             continue;
         }
         out.append(text.substr(plain, at - plain));
@@ -152,19 +190,145 @@ void appendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
+namespace {
+
+/// Writes a value's text straight out, with each object's members in the order of their names, as the library
+/// orders them: a member is written where it comes, and its object is put in order once it is whole.
+class Writer {
+public:
+    std::string text;
+
+    /// Writes what `write` gives, or null when it gives nothing.
+    template <class Write>
+    void value(const Write& write)
+    {
+        opened_.push_back({.start = text.size(), .firstMember = members_.size(), .firstName = names_.size()});
+        write();
+        const Open open = opened_.back();
+        opened_.pop_back();
+        if (open.kind == Kind::object)
+            order(open);
+        else if (open.kind == Kind::list)
+            text += ']';
+        else if (text.size() == open.start)
+            text += "null";
+    }
+
+    void becomeObject() { opened_.back().kind = Kind::object; }
+
+    void becomeList()
+    {
+        opened_.back().kind = Kind::list;
+        text += '[';
+    }
+
+    /// Comma-separated, in a list.
+    void nextEntry()
+    {
+        if (text.back() != '[')
+            text += ',';
+    }
+
+    /// A `yielding` member gives way to any other of its name.
+    template <class Write>
+    void member(std::string_view name, bool yielding, const Write& write)
+    {
+        const std::size_t start = text.size();
+        const std::size_t nameAt = names_.size();
+        names_ += name;
+        appendQuoted(text, name);
+        text += ':';
+        value(write);
+        members_.push_back({nameAt, name.size(), start, text.size(), yielding});
+    }
+
+    bool hasMember(std::string_view name) const
+    {
+        for (std::size_t at = opened_.back().firstMember; at < members_.size(); ++at) {
+            if (nameOf(members_[at]) == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    enum class Kind { unknown, object, list };
+    struct Open {
+        Kind kind = Kind::unknown;
+        std::size_t start = 0;
+        std::size_t firstMember = 0;
+        std::size_t firstName = 0;
+    };
+    struct Member {
+        std::size_t nameAt;
+        std::size_t nameSize;
+        std::size_t start;
+        std::size_t end;
+        bool yielding;
+    };
+
+    std::string_view nameOf(const Member& member) const
+    {
+        return std::string_view(names_).substr(member.nameAt, member.nameSize);
+    }
+
+    /// Rewrites the members of the object that began at `open.start` in order, the last of each name kept.
+    void order(const Open& open)
+    {
+        const auto first = members_.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
+        std::stable_sort(first, members_.end(), [this](const Member& one, const Member& other) {
+            const int byName = nameOf(one).compare(nameOf(other));
+            return byName != 0 ? byName < 0 : one.yielding && !other.yielding;
+        });
+        std::string ordered;
+        ordered.reserve(text.size() - open.start + 2 + (members_.end() - first));
+        ordered += '{';
+        for (auto member = first; member != members_.end(); ++member) {
+            const auto next = member + 1;
+            if (next != members_.end() && nameOf(*next) == nameOf(*member))
+                continue;
+            if (ordered.size() > 1)
+                ordered += ',';
+            ordered.append(text, member->start, member->end - member->start);
+        }
+        ordered += '}';
+        text.replace(open.start, std::string::npos, ordered);
+        names_.resize(open.firstName);
+        members_.erase(first, members_.end());
+    }
+
+    std::vector<Open> opened_;
+    std::vector<Member> members_;
+    std::string names_;
+};
+
+} // namespace
+
 struct JsonValue::Position {
-    Json& node;
+    /// The node being read; null while writing.
+    Json* node;
     /// Counts what a strict reading refuses; null while writing.
     int* faults;
+    /// Null while reading.
+    Writer* writer = nullptr;
 
     bool visit(Json& child, const Transfer& transfer) const
     {
-        Position position{child, faults};
+        Position position{&child, faults};
         JsonValue value(position);
         const bool matched = transfer(value);
         if (!matched)
             value.noteFault();
         return matched;
+    }
+
+    void write(const Transfer& transfer) const
+    {
+        writer->value([this, &transfer] {
+            Position position{nullptr, nullptr, writer};
+            JsonValue value(position);
+            transfer(value);
+        });
     }
 };
 
@@ -172,15 +336,15 @@ bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& t
 {
     std::optional<Json> document = parse(text);
     int faults = 0;
-    return document && Position{*document, &faults}.visit(*document, transfer) &&
+    return document && Position{&*document, &faults}.visit(*document, transfer) &&
            (decoding == Decoding::lenient || faults == 0);
 }
 
 std::string JsonValue::write(const Transfer& transfer)
 {
-    Json document;
-    Position{document, nullptr}.visit(document, transfer);
-    return print(document);
+    Writer writer;
+    Position{nullptr, nullptr, &writer}.write(transfer);
+    return std::move(writer.text);
 }
 
 bool JsonValue::isReading() const
@@ -196,11 +360,15 @@ void JsonValue::noteFault()
 
 void JsonValue::member(std::string_view name, const Transfer& transfer)
 {
-    Json& object = position_.node;
     if (!isReading()) {
-        position_.visit(object[name], transfer);
+        position_.writer->member(name, false, [this, &transfer] {
+            Position position{nullptr, nullptr, position_.writer};
+            JsonValue value(position);
+            transfer(value);
+        });
         return;
     }
+    Json& object = *position_.node;
     const auto found = object.find(name);
     if (found == object.end())
         return;
@@ -212,66 +380,83 @@ void JsonValue::member(std::string_view name, const Transfer& transfer)
 
 void JsonValue::marker(std::string_view name, bool& present)
 {
-    if (!isReading() && !present)
+    if (!isReading()) {
+        if (present)
+            position_.writer->member(name, false, [this] { position_.writer->text += "true"; });
         return;
+    }
     member(name, [&present](JsonValue& json) {
-        if (json.isReading())
-            present = json.position_.node != false;
-        else
-            json.position_.node = true;
+        present = *json.position_.node != false;
         return true;
     });
 }
 
 void JsonValue::rest(UnknownMembers& unknown)
 {
-    Json& object = position_.node;
     if (isReading()) {
+        const Json& object = *position_.node;
         unknown.text = object.empty() ? "" : print(object);
         // A stored record lies deeper than it arrived, and the store must still be readable.
         if (isDeeperThan(deepestNesting / 2, unknown.text))
             unknown.text.clear();
-    } else if (const auto kept = parse(unknown.text); kept && kept->is_object()) {
-        object.insert(kept->begin(), kept->end());
+        return;
+    }
+    if (unknown.text.empty())
+        return;
+    const auto kept = parse(unknown.text);
+    if (!kept || !kept->is_object())
+        return;
+    Writer& writer = *position_.writer;
+    for (const auto& [name, value] : kept->items()) {
+        // The record's own members come first.
+        if (!writer.hasMember(name))
+            writer.member(name, true, [&writer, &value] { writer.text += print(value); });
     }
 }
 
 bool JsonValue::hasList(std::string_view name) const
 {
-    const auto found = position_.node.find(name);
-    return found != position_.node.end() && found->is_array();
+    if (!isReading())
+        return false;
+    const auto found = position_.node->find(name);
+    return found != position_.node->end() && found->is_array();
 }
 
 std::vector<std::string> JsonValue::memberNames() const
 {
     std::vector<std::string> names;
-    for (const auto& member : position_.node.items())
+    if (!isReading())
+        return names;
+    for (const auto& member : position_.node->items())
         names.push_back(member.key());
     return names;
 }
 
 bool JsonValue::becomeObject()
 {
-    if (!isReading())
-        position_.node = Json::object();
-    return position_.node.is_object();
+    if (!isReading()) {
+        position_.writer->becomeObject();
+        return true;
+    }
+    return position_.node->is_object();
 }
 
 void JsonValue::becomeList()
 {
-    position_.node = Json::array();
+    position_.writer->becomeList();
 }
 
 void JsonValue::append(const Transfer& transfer)
 {
-    position_.visit(position_.node.emplace_back(), transfer);
+    position_.writer->nextEntry();
+    position_.write(transfer);
 }
 
 bool JsonValue::eachEntry(const Transfer& transfer)
 {
-    if (!position_.node.is_array())
+    if (!position_.node->is_array())
         return false;
-    for (Json& entry : position_.node)
+    for (Json& entry : *position_.node)
         position_.visit(entry, transfer);
     return true;
 }
@@ -279,10 +464,10 @@ bool JsonValue::eachEntry(const Transfer& transfer)
 bool JsonValue::whole(std::int64_t& value, std::int64_t limit)
 {
     if (!isReading()) {
-        position_.node = value;
+        appendWhole(position_.writer->text, value);
         return true;
     }
-    const std::optional<double> number = numberIn(position_.node);
+    const std::optional<double> number = numberIn(*position_.node);
     if (!number)
         return false;
     const auto bound = static_cast<double>(limit);
@@ -302,9 +487,11 @@ bool JsonValue::id(std::string& text)
 
 bool JsonValue::transfer(bool& value)
 {
-    if (!isReading())
-        position_.node = value;
-    return position_.node.is_boolean() && deliver(value, position_.node.get<bool>());
+    if (!isReading()) {
+        position_.writer->text += value ? "true" : "false";
+        return true;
+    }
+    return position_.node->is_boolean() && deliver(value, position_.node->get<bool>());
 }
 
 bool JsonValue::transfer(int& value)
@@ -320,19 +507,23 @@ bool JsonValue::transfer(std::int64_t& value)
 
 bool JsonValue::transfer(double& value)
 {
-    if (!isReading())
-        position_.node = value;
-    const std::optional<double> number = numberIn(position_.node);
+    if (!isReading()) {
+        position_.writer->text += print(Json(value));
+        return true;
+    }
+    const std::optional<double> number = numberIn(*position_.node);
     const auto bound = static_cast<double>(largestExact);
     return number && deliver(value, std::clamp(*number, -bound, bound));
 }
 
 bool JsonValue::transfer(std::string& value)
 {
-    Json& node = position_.node;
-    if (!isReading())
-        node = value;
-    else if (node.is_string())
+    if (!isReading()) {
+        appendQuoted(position_.writer->text, value);
+        return true;
+    }
+    const Json& node = *position_.node;
+    if (node.is_string())
         value = node.get<std::string>();
     else if (node.is_number_integer())
         value = print(node);
@@ -344,9 +535,9 @@ bool JsonValue::transfer(std::string& value)
 bool JsonValue::transfer(RawJson& value)
 {
     if (isReading())
-        value.text = print(position_.node);
+        value.text = print(*position_.node);
     else
-        position_.node = parse(value.text).value_or(Json());
+        position_.writer->text += print(parse(value.text).value_or(Json()));
     return true;
 }
 

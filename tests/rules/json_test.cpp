@@ -6,6 +6,7 @@
 #include "rules/stored.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace kelvaro {
 namespace {
@@ -84,6 +85,50 @@ TEST(Json, WritesTheFormsThatPeersAndStoredFilesExpect)
 
     const std::string shares = R"({"categories":{"flags":1},"date":2,"photos":2})";
     EXPECT_EQ(encode(decode<ShareHistory>(shares).value()), shares);
+}
+
+// Records are written without a document, yet each text must be the very one that the library prints: members
+// in the order of their names, numbers and escapes in its forms.
+TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
+{
+    const UserProfile full = decode<UserProfile>(R"({"id": 4, "username": "z\"\u00e9\u0001", "password": 1,
+        "email": "a@b", "zeta": [3, {"b": 1, "a": null, "B": [[]]}], "Alpha": 1.5, "nbHelpNeeded": 2,
+        "promotion": {"message": "m", "code": "c"}, "unblockedIn": 60000, "birthDate": -5,
+        "friends": [{"id": 9, "facebookId": "77", "state": "busy", "statistics": {"division": 3, "x": "y"},
+                     "extra": {}}, {"id": "x1"}],
+        "games": [{"id": "d1", "player1": {"score": 5}, "player2": {"id": 2, "username": "b", "score": -1}}],
+        "statistics": {"nbWins": 3, "lastGameAt": 5, "playTime": 9007199254740992}})")
+                                 .value();
+    const NameList names{.version = 3,
+                         .content = {{"b", "x"}, {"B", "y"}, {"\xC3\xA9", "z"}, {"a\"", "w"}, {"", "\xFF"}}};
+    const std::vector<std::string> texts = {
+        encode(full),
+        encode(UserProfile{}),
+        encode(names),
+        encode(NameList{.version = 2.25}),
+        encode(InviteHistory{{"10", {{RequestKind::sendLife, EpochSeconds(60s)}}}, {"9", {}}}),
+        encode(std::vector<std::optional<int>>{1, std::nullopt, -2}),
+        encode(std::vector<std::vector<FriendRecord>>{{}, {FriendRecord{}}}),
+    };
+    const auto printed = [](const nlohmann::json& document) {
+        return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(text, printed(nlohmann::json::parse(text)));
+
+    // Texts are scanned by the word: each byte that needs care, at each place in one.
+    for (const std::string special : {"\"", "\\", "\x1F", "\x7F", "\xC3\xA9", "\xFF", "\xE2\x82"}) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            const std::string text = std::string(at, 'a') + special + std::string(17 - at, 'b');
+            EXPECT_EQ(encode(text), printed(text)) << at;
+        }
+    }
+
+    // Kept members give way to the record's own.
+    const std::string kept =
+        encode(UserStatistics{.nbWins = 2, .unknown = {R"({"nbWins": 7, "a": {"z": 1, "y": 2}})"}});
+    EXPECT_THAT(kept, HasSubstr(R"("nbWins":2,)"));
+    EXPECT_THAT(kept, HasSubstr(R"({"a":{"y":2,"z":1},"bestDivision")"));
 }
 
 TEST(Duel, IsPlayableOnlyWithQuestionsThatHaveFourAnswers)
