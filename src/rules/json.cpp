@@ -39,16 +39,6 @@ bool isDeeperThan(int deepest, std::string_view text)
     return false;
 }
 
-std::optional<Json> parse(std::string_view text)
-{
-    if (isDeeperThan(deepestNesting, text))
-        return std::nullopt;
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        return std::nullopt;
-    return std::make_optional(std::move(document));
-}
-
 std::string print(const Json& document)
 {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -121,6 +111,302 @@ std::size_t endOfPlain(std::string_view text, std::size_t at)
     while (at < text.size() && plainBytes[static_cast<unsigned char>(text[at])])
         ++at;
     return at;
+}
+
+/// Reads JSON text into a document, refusing all that the library refuses, and no deeper than
+/// `deepestNesting`.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    std::optional<Json> document()
+    {
+        // The library lets a text begin with the byte order mark.
+        if (text_.starts_with("\xEF\xBB\xBF"))
+            at_ = 3;
+        Json document;
+        if (!value(document, 0))
+            return std::nullopt;
+        skipSpace();
+        if (at_ != text_.size())
+            return std::nullopt;
+        return std::make_optional(std::move(document));
+    }
+
+private:
+    bool value(Json& out, int depth)
+    {
+        skipSpace();
+        if (at_ == text_.size())
+            return false;
+        switch (text_[at_]) {
+        case '{': return object(out, depth + 1);
+        case '[': return list(out, depth + 1);
+        case '"': {
+            std::string text;
+            if (!string(text))
+                return false;
+            out = std::move(text);
+            return true;
+        }
+        case 't': return literal("true", out, true);
+        case 'f': return literal("false", out, false);
+        case 'n': return literal("null", out, nullptr);
+        default: return number(out);
+        }
+    }
+
+    bool object(Json& out, int depth)
+    {
+        if (depth > deepestNesting)
+            return false;
+        ++at_;
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        skipSpace();
+        if (take('}'))
+            return true;
+        do {
+            skipSpace();
+            std::string name;
+            if (at_ == text_.size() || text_[at_] != '"' || !string(name))
+                return false;
+            skipSpace();
+            // A name given twice keeps its last value, as the library has it.
+            if (!take(':') || !value(members[std::move(name)], depth))
+                return false;
+            skipSpace();
+        } while (take(','));
+        return take('}');
+    }
+
+    bool list(Json& out, int depth)
+    {
+        if (depth > deepestNesting)
+            return false;
+        ++at_;
+        out = Json::array();
+        auto& entries = out.get_ref<Json::array_t&>();
+        skipSpace();
+        if (take(']'))
+            return true;
+        do {
+            if (!value(entries.emplace_back(), depth))
+                return false;
+            skipSpace();
+        } while (take(','));
+        return take(']');
+    }
+
+    template <class Value>
+    bool literal(std::string_view word, Json& out, Value value)
+    {
+        if (text_.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        out = value;
+        return true;
+    }
+
+    /// Whole numbers in 64 bits stay whole, as the library keeps them; the others become doubles.
+    bool number(Json& out)
+    {
+        const std::size_t start = at_;
+        const bool negative = take('-');
+        if (!take('0') && !digits())
+            return false;
+        bool whole = true;
+        if (take('.')) {
+            whole = false;
+            if (!digits())
+                return false;
+        }
+        if (take('e') || take('E')) {
+            whole = false;
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        const char* const first = text_.data() + start;
+        const char* const last = text_.data() + at_;
+        if (whole && negative) {
+            std::int64_t integer = 0;
+            if (std::from_chars(first, last, integer).ec == std::errc{}) {
+                out = integer;
+                return true;
+            }
+        } else if (whole) {
+            std::uint64_t integer = 0;
+            if (std::from_chars(first, last, integer).ec == std::errc{}) {
+                out = integer;
+                return true;
+            }
+        }
+        double real = 0;
+        const auto [stop, error] = std::from_chars(first, last, real);
+        if (error == std::errc::result_out_of_range) {
+            // Too small a number is zero, as the C library reads it; too large a one is refused.
+            if (exponentOf({first, last}) > 0)
+                return false;
+            real = negative ? -0.0 : 0.0;
+        } else if (error != std::errc{} || stop != last) {
+            return false;
+        }
+        out = real;
+        return true;
+    }
+
+    /// Roughly the power of ten of a number's text, enough to tell a huge one from a tiny one.
+    static std::int64_t exponentOf(std::string_view number)
+    {
+        const std::size_t mark = number.find_first_of("eE");
+        const std::string_view mantissa = number.substr(0, mark);
+        std::int64_t power = 0;
+        if (mark != std::string_view::npos) {
+            std::string_view exponent = number.substr(mark + 1);
+            const bool below = exponent.starts_with('-');
+            exponent.remove_prefix(exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0);
+            exponent = exponent.substr(std::min(exponent.find_first_not_of('0'), exponent.size()));
+            power = exponent.size() > 6 ? 1'000'000 : parseWholeNumber(exponent).value_or(0);
+            power = below ? -power : power;
+        }
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t firstDigit = mantissa.find_first_of("123456789");
+        if (firstDigit == std::string_view::npos)
+            return -1;
+        return power + static_cast<std::int64_t>(point) - static_cast<std::int64_t>(firstDigit);
+    }
+
+    bool string(std::string& out)
+    {
+        ++at_;
+        for (;;) {
+            const std::size_t plain = at_;
+            at_ = endOfPlain(text_, at_);
+            out.append(text_.substr(plain, at_ - plain));
+            if (at_ == text_.size())
+                return false;
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!escape(out))
+                    return false;
+            } else if (c >= 0x80) {
+                const std::size_t length = utf8Length(text_, at_);
+                if (length == 0)
+                    return false;
+                out.append(text_.substr(at_, length));
+                at_ += length;
+            } else {
+                return false; // a control character
+            }
+        }
+    }
+
+    bool escape(std::string& out)
+    {
+        if (++at_ == text_.size())
+            return false;
+        const char c = text_[at_++];
+        switch (c) {
+        case '"':
+        case '\\':
+        case '/': out += c; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        std::optional<char32_t> point = hexQuad();
+        if (!point || (*point >= 0xDC00 && *point <= 0xDFFF))
+            return false;
+        if (*point >= 0xD800 && *point <= 0xDBFF) {
+            if (!take('\\') || !take('u'))
+                return false;
+            const std::optional<char32_t> low = hexQuad();
+            if (!low || *low < 0xDC00 || *low > 0xDFFF)
+                return false;
+            point = 0x10000 + ((*point - 0xD800) << 10U) + (*low - 0xDC00);
+        }
+        appendUtf8(out, *point);
+        return true;
+    }
+
+    std::optional<char32_t> hexQuad()
+    {
+        if (text_.size() - at_ < 4)
+            return std::nullopt;
+        char32_t point = 0;
+        for (const char c : text_.substr(at_, 4)) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return std::nullopt;
+            point = point << 4U | static_cast<char32_t>(digit);
+        }
+        at_ += 4;
+        return point;
+    }
+
+    static void appendUtf8(std::string& out, char32_t point)
+    {
+        const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+        if (point < 0x80) {
+            byte(point);
+        } else if (point < 0x800) {
+            byte(0xC0 | point >> 6U);
+            byte(0x80 | (point & 0x3FU));
+        } else if (point < 0x10000) {
+            byte(0xE0 | point >> 12U);
+            byte(0x80 | (point >> 6U & 0x3FU));
+            byte(0x80 | (point & 0x3FU));
+        } else {
+            byte(0xF0 | point >> 18U);
+            byte(0x80 | (point >> 12U & 0x3FU));
+            byte(0x80 | (point >> 6U & 0x3FU));
+            byte(0x80 | (point & 0x3FU));
+        }
+    }
+
+    bool digits()
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+            ++at_;
+        return at_ > start;
+    }
+
+    bool take(char c)
+    {
+        if (at_ == text_.size() || text_[at_] != c)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+std::optional<Json> parse(std::string_view text)
+{
+    return Reader(text).document();
 }
 
 std::optional<double> numberIn(const Json& node)

@@ -131,6 +131,34 @@ TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
     EXPECT_THAT(kept, HasSubstr(R"({"a":{"y":2,"z":1},"bestDivision")"));
 }
 
+// Texts are read without the library, yet it must be the one that decides what is JSON and what a value is.
+TEST(Json, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses)
+{
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    const std::initializer_list<std::string_view> texts = {
+        R"( {"a" : [1, -2, 3.5e2, -0, -0.0, 0.1, 1E-2, 2e+3, 18446744073709551615, 18446744073709551616,
+             -9223372036854775808, -9223372036854775809, 1e-400, -1e-400, 4.9e-324, 1.7976931348623157e308]} )",
+        R"("\u00e9\ud834\udd1e\/\b\f\n\r\t\"\\ \u0000\u001F\uFFFF")",
+        "\"\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\x7F\"", R"({"a":1,"a":[2],"b":{"c":{}}})", "\xEF\xBB\xBF[1]",
+        "true", "false", "null", " 7 ", "\"\"", "[[],[{}]]", deepest,
+        // Refused
+        "", " ", "[1,]", R"({"a":1,})", R"({"a" 1})", "{a:1}", "{1:1}", "01", "1.", ".5", "+1", "-", "1e",
+        "1e+", "[1 2]", "\"\x01\"", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")", R"("\ud800x")",
+        R"("\x")", R"("\u12G4")", R"("\u12")", "\"abc", "\"\xFF\"", "\"\xC0\x80\"", "\"\xED\xA0\x80\"",
+        "\"\xE2\x82\"", "tru", "nul", "truex", "[1]]", "1e999", "-1e999", "\xEF\xBB", "\xEF\xBB\xBF",
+        R"({"a":1}x)", "NaN", "Infinity", "'a'", "[-01]", "/**/1", "[", "{", R"({"a")", R"({"a":)", "\"\\",
+        "[1,,2]"};
+    for (const std::string_view text : texts) {
+        const nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
+        const std::optional<RawJson> read = decode<RawJson>(text);
+        if (expected.is_discarded())
+            EXPECT_FALSE(read) << text;
+        else
+            EXPECT_EQ(read.value_or(RawJson{"refused"}).text, expected.dump()) << text;
+    }
+    EXPECT_FALSE(decode<RawJson>("[" + deepest + "]"));
+}
+
 TEST(Duel, IsPlayableOnlyWithQuestionsThatHaveFourAnswers)
 {
     GameCreated duel = decode<GameCreated>(duelText).value();
