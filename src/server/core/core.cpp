@@ -44,7 +44,7 @@ struct Core::Services {
     DuelMaker maker{storage, questions, random, host};
     Duels duels{storage, writer, maker, presence, sockets, timers, host};
     Lobby lobby{storage, presence, duels, timers};
-    ChannelService channels{settings, host, storage.credentials, sockets, presence, lobby, duels};
+    ChannelService channels{settings, host, sockets, presence, lobby, duels};
     Context context{settings, host, storage, writer, questions, presence, duels, lobby};
     Router router{storage.credentials, writer, sockets, host};
 };

@@ -41,10 +41,10 @@ std::string presenceMembers(const std::string& identity)
 
 } // namespace
 
-ChannelService::ChannelService(const Settings& settings, Host& host, CredentialStore& credentials,
-                               Sockets& sockets, Presence& presence, Lobby& lobby, Duels& duels)
-    : settings_(settings), host_(host), credentials_(credentials), sockets_(sockets), presence_(presence),
-      lobby_(lobby), duels_(duels), signer_(settings.channelSecret)
+ChannelService::ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence,
+                               Lobby& lobby, Duels& duels)
+    : settings_(settings), host_(host), sockets_(sockets), presence_(presence), lobby_(lobby), duels_(duels),
+      signer_(settings.channelSecret)
 {
 }
 
@@ -130,7 +130,8 @@ void ChannelService::joinPresence(SocketId socket, Connection& connection, const
         return sockets_.sendError(socket, ChannelCode::malformed, "No channel data");
 
     // Not the token in the channel's name: a game that rejoins its last channel may have signed in anew.
-    const std::optional<UserId> user = credentials_.ownerOf(identity->user_id);
+    const std::optional<UserProfile> profile = presence_.profileOfSession(identity->user_id);
+    const std::optional<UserId> user = profile ? std::optional(profile->id) : std::nullopt;
     if (connection.role == Role::presence && user != connection.user)
         return sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
     connection.channel = request.channel;
@@ -140,7 +141,7 @@ void ChannelService::joinPresence(SocketId socket, Connection& connection, const
         return sockets_.setAside(socket, Role::stranger);
     }
     connection.admit(Role::presence, *user);
-    presence_.attach(*user, socket, judgeVersion(channel.version));
+    presence_.attach(*profile, socket, judgeVersion(channel.version));
     lobby_.playerArrived(*user);
 }
 

@@ -9,8 +9,8 @@ namespace kelvaro::server {
 
 class ChannelService {
 public:
-    ChannelService(const Settings& settings, Host& host, CredentialStore& credentials, Sockets& sockets,
-                   Presence& presence, Lobby& lobby, Duels& duels);
+    ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence, Lobby& lobby,
+                   Duels& duels);
 
     void opened(SocketId socket, std::string_view target);
     void received(SocketId socket, std::string_view text);
@@ -29,7 +29,6 @@ private:
 
     const Settings& settings_;
     Host& host_;
-    CredentialStore& credentials_;
     Sockets& sockets_;
     Presence& presence_;
     Lobby& lobby_;

@@ -9,9 +9,19 @@ constexpr std::chrono::seconds profilePause{1};
 
 } // namespace
 
-void Presence::attach(UserId user, SocketId socket, GameVersion version)
+std::optional<UserProfile> Presence::profileOfSession(std::string_view token)
 {
-    const UserProfile profile = wholeProfile(user);
+    std::optional<UserProfile> profile;
+    storage_.database.reading([&] {
+        if (const std::optional<UserId> user = storage_.credentials.ownerOf(token))
+            profile = wholeProfile(*user);
+    });
+    return profile;
+}
+
+void Presence::attach(const UserProfile& profile, SocketId socket, GameVersion version)
+{
+    const UserId user = profile.id;
     Player& player = players_[user];
     std::erase(player.sockets, socket);
     player.sockets.push_back(socket);

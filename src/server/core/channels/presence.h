@@ -19,8 +19,11 @@ public:
     {
     }
 
-    /// Sends that socket the profile.
-    void attach(UserId user, SocketId socket, GameVersion version);
+    /// The profile of the player whose session `token` opens, read together with the session.
+    std::optional<UserProfile> profileOfSession(std::string_view token);
+
+    /// Sends that socket the profile, as just read.
+    void attach(const UserProfile& profile, SocketId socket, GameVersion version);
     void detach(UserId user, SocketId socket);
 
     /// Tells every socket of the player that its session is over, and detaches them.
