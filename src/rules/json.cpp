@@ -92,6 +92,19 @@ constexpr std::array<bool, 256> plainBytes = [] {
     return plain;
 }();
 
+/// The letter after the backslash of each two-character escape; zero for the others.
+constexpr std::array<char, 0x80> shortEscapes = [] {
+    std::array<char, 0x80> letters{};
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    letters['\b'] = 'b';
+    letters['\t'] = 't';
+    letters['\n'] = 'n';
+    letters['\f'] = 'f';
+    letters['\r'] = 'r';
+    return letters;
+}();
+
 /// Where the first byte from `at` on lies that a JSON string cannot hold as it is, or the end.
 std::size_t endOfPlain(std::string_view text, std::size_t at)
 {
@@ -128,7 +141,8 @@ public:
         if (!value(document, 0))
             return std::nullopt;
         skipSpace();
-        if (at_ != text_.size())
+        // The library takes a zero byte for the end of the text.
+        if (at_ != text_.size() && text_[at_] != '\0')
             return std::nullopt;
         return std::make_optional(std::move(document));
     }
@@ -437,15 +451,16 @@ void appendQuoted(std::string& out, std::string_view text)
 {
     constexpr std::string_view hex = "0123456789abcdef";
     const std::size_t start = out.size();
-    out.reserve(start + text.size() + 2);
-    out += '"';
-    std::size_t plain = 0;
+    // Room for every byte escaped in two; the six of \u00XX make more when they come.
+    out.resize(start + 2 * text.size() + 2);
+    char* to = out.data() + start;
+    *to++ = '"';
     for (std::size_t at = 0; at < text.size();) {
-        at = endOfPlain(text, at);
-        if (at == text.size())
-            break;
         const auto c = static_cast<unsigned char>(text[at]);
-        if (c >= 0x80) {
+        if (plainBytes[c]) {
+            *to++ = static_cast<char>(c);
+            ++at;
+        } else if (c >= 0x80) {
             const std::size_t length = utf8Length(text, at);
             if (length == 0) {
                 // The library's own replacement of malformed bytes is what every reader has seen so far.
@@ -453,27 +468,23 @@ void appendQuoted(std::string& out, std::string_view text)
                 out += print(Json(std::string(text)));
                 return;
             }
+            to = std::copy_n(text.data() + at, length, to);
             at += length;
-            continue;
+        } else if (const char letter = shortEscapes[c]; letter != 0) {
+            *to++ = '\\';
+            *to++ = letter;
+            ++at;
+        } else {
+            const std::size_t written = static_cast<std::size_t>(to - out.data());
+            out.resize(out.size() + 4);
+            to = out.data() + written;
+            for (const char part : {'\\', 'u', '0', '0', hex[c >> 4U], hex[c & 0xFU]})
+                *to++ = part;
+            ++at;
         }
-        out.append(text.substr(plain, at - plain));
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\f': out += "\\f"; break;
-        case '\r': out += "\\r"; break;
-        default:
-            out += "\\u00";
-            out += hex[c >> 4U];
-            out += hex[c & 0xFU];
-        }
-        plain = ++at;
     }
-    out.append(text.substr(plain));
-    out += '"';
+    *to++ = '"';
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 namespace {
@@ -484,12 +495,41 @@ class Writer {
 public:
     std::string text;
 
-    /// Writes what `write` gives, or null when it gives nothing.
-    template <class Write>
-    void value(const Write& write)
+    /// The value that follows is written up to the matching `end`; null when nothing is written.
+    void begin() { opened_.push_back({.start = text.size(), .firstMember = members_.size()}); }
+
+    /// A `yielding` member gives way to any other of its name.
+    void beginMember(std::string_view name, bool yielding = false)
     {
-        opened_.push_back({.start = text.size(), .firstMember = members_.size(), .firstName = names_.size()});
-        write();
+        Member member{.prefix = prefixOf(name),
+                      .nameAt = names_.size(),
+                      .nameSize = name.size(),
+                      .start = text.size(),
+                      .yielding = yielding};
+        names_ += name;
+        if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+            text += '"';
+            text += name;
+            text += "\":";
+        } else {
+            appendQuoted(text, name);
+            text += ':';
+        }
+        pending_.push_back(member);
+        begin();
+        opened_.back().isMember = true;
+    }
+
+    /// Comma-separated, in a list.
+    void beginEntry()
+    {
+        if (text.back() != '[')
+            text += ',';
+        begin();
+    }
+
+    void end()
+    {
         const Open open = opened_.back();
         opened_.pop_back();
         if (open.kind == Kind::object)
@@ -498,6 +538,12 @@ public:
             text += ']';
         else if (text.size() == open.start)
             text += "null";
+        if (open.isMember) {
+            Member member = pending_.back();
+            pending_.pop_back();
+            member.end = text.size();
+            members_.push_back(member);
+        }
     }
 
     void becomeObject() { opened_.back().kind = Kind::object; }
@@ -506,26 +552,6 @@ public:
     {
         opened_.back().kind = Kind::list;
         text += '[';
-    }
-
-    /// Comma-separated, in a list.
-    void nextEntry()
-    {
-        if (text.back() != '[')
-            text += ',';
-    }
-
-    /// A `yielding` member gives way to any other of its name.
-    template <class Write>
-    void member(std::string_view name, bool yielding, const Write& write)
-    {
-        const std::size_t start = text.size();
-        const std::size_t nameAt = names_.size();
-        names_ += name;
-        appendQuoted(text, name);
-        text += ':';
-        value(write);
-        members_.push_back({nameAt, name.size(), start, text.size(), yielding});
     }
 
     bool hasMember(std::string_view name) const
@@ -541,17 +567,27 @@ private:
     enum class Kind { unknown, object, list };
     struct Open {
         Kind kind = Kind::unknown;
+        bool isMember = false;
         std::size_t start = 0;
         std::size_t firstMember = 0;
-        std::size_t firstName = 0;
     };
     struct Member {
-        std::size_t nameAt;
-        std::size_t nameSize;
-        std::size_t start;
-        std::size_t end;
-        bool yielding;
+        std::uint64_t prefix = 0; ///< Orders names as their first eight bytes do.
+        std::size_t nameAt = 0;
+        std::size_t nameSize = 0;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        bool yielding = false;
     };
+
+    /// The first eight bytes of a name, the first of them highest, and zeros past its end.
+    static std::uint64_t prefixOf(std::string_view name)
+    {
+        std::uint64_t prefix = 0;
+        for (std::size_t at = 0; at < sizeof prefix; ++at)
+            prefix = prefix << 8U | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+        return prefix;
+    }
 
     std::string_view nameOf(const Member& member) const
     {
@@ -562,30 +598,35 @@ private:
     void order(const Open& open)
     {
         const auto first = members_.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
-        std::stable_sort(first, members_.end(), [this](const Member& one, const Member& other) {
-            const int byName = nameOf(one).compare(nameOf(other));
-            return byName != 0 ? byName < 0 : one.yielding && !other.yielding;
+        const std::size_t firstName = first == members_.end() ? names_.size() : first->nameAt;
+        // Members of one name stay in the order they came, the yielding first.
+        std::sort(first, members_.end(), [this](const Member& one, const Member& other) {
+            if (one.prefix != other.prefix)
+                return one.prefix < other.prefix;
+            if (const int byName = nameOf(one).compare(nameOf(other)); byName != 0)
+                return byName < 0;
+            return one.yielding != other.yielding ? one.yielding : one.start < other.start;
         });
-        std::string ordered;
-        ordered.reserve(text.size() - open.start + 2 + (members_.end() - first));
-        ordered += '{';
+        ordered_.assign(1, '{');
         for (auto member = first; member != members_.end(); ++member) {
             const auto next = member + 1;
             if (next != members_.end() && nameOf(*next) == nameOf(*member))
                 continue;
-            if (ordered.size() > 1)
-                ordered += ',';
-            ordered.append(text, member->start, member->end - member->start);
+            if (ordered_.size() > 1)
+                ordered_ += ',';
+            ordered_.append(text, member->start, member->end - member->start);
         }
-        ordered += '}';
-        text.replace(open.start, std::string::npos, ordered);
-        names_.resize(open.firstName);
+        ordered_ += '}';
+        text.replace(open.start, std::string::npos, ordered_);
+        names_.resize(firstName);
         members_.erase(first, members_.end());
     }
 
     std::vector<Open> opened_;
-    std::vector<Member> members_;
+    std::vector<Member> pending_; ///< Members being written, innermost last.
+    std::vector<Member> members_; ///< Those written, of the objects still open.
     std::string names_;
+    std::string ordered_;
 };
 
 } // namespace
@@ -607,15 +648,6 @@ struct JsonValue::Position {
             value.noteFault();
         return matched;
     }
-
-    void write(const Transfer& transfer) const
-    {
-        writer->value([this, &transfer] {
-            Position position{nullptr, nullptr, writer};
-            JsonValue value(position);
-            transfer(value);
-        });
-    }
 };
 
 bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& transfer)
@@ -629,7 +661,11 @@ bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& t
 std::string JsonValue::write(const Transfer& transfer)
 {
     Writer writer;
-    Position{nullptr, nullptr, &writer}.write(transfer);
+    Position position{nullptr, nullptr, &writer};
+    JsonValue value(position);
+    writer.begin();
+    transfer(value);
+    writer.end();
     return std::move(writer.text);
 }
 
@@ -647,11 +683,9 @@ void JsonValue::noteFault()
 void JsonValue::member(std::string_view name, const Transfer& transfer)
 {
     if (!isReading()) {
-        position_.writer->member(name, false, [this, &transfer] {
-            Position position{nullptr, nullptr, position_.writer};
-            JsonValue value(position);
-            transfer(value);
-        });
+        beginMember(name);
+        transfer(*this);
+        endValue();
         return;
     }
     Json& object = *position_.node;
@@ -667,8 +701,11 @@ void JsonValue::member(std::string_view name, const Transfer& transfer)
 void JsonValue::marker(std::string_view name, bool& present)
 {
     if (!isReading()) {
-        if (present)
-            position_.writer->member(name, false, [this] { position_.writer->text += "true"; });
+        if (present) {
+            position_.writer->beginMember(name);
+            position_.writer->text += "true";
+            position_.writer->end();
+        }
         return;
     }
     member(name, [&present](JsonValue& json) {
@@ -695,8 +732,11 @@ void JsonValue::rest(UnknownMembers& unknown)
     Writer& writer = *position_.writer;
     for (const auto& [name, value] : kept->items()) {
         // The record's own members come first.
-        if (!writer.hasMember(name))
-            writer.member(name, true, [&writer, &value] { writer.text += print(value); });
+        if (!writer.hasMember(name)) {
+            writer.beginMember(name, true);
+            writer.text += print(value);
+            writer.end();
+        }
     }
 }
 
@@ -732,10 +772,19 @@ void JsonValue::becomeList()
     position_.writer->becomeList();
 }
 
-void JsonValue::append(const Transfer& transfer)
+void JsonValue::beginMember(std::string_view name)
 {
-    position_.writer->nextEntry();
-    position_.write(transfer);
+    position_.writer->beginMember(name);
+}
+
+void JsonValue::beginEntry()
+{
+    position_.writer->beginEntry();
+}
+
+void JsonValue::endValue()
+{
+    position_.writer->end();
 }
 
 bool JsonValue::eachEntry(const Transfer& transfer)

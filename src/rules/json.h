@@ -27,8 +27,14 @@ public:
     template <class Value>
     void operator()(std::string_view name, Value& value)
     {
-        if (isReading() || isPresent(value))
+        if (isReading()) {
             member(name, [&value](JsonValue& json) { return json.transfer(value); });
+        } else if (isPresent(value)) {
+            // Written straight out: every level of a text being written shares one position.
+            beginMember(name);
+            transfer(value);
+            endValue();
+        }
     }
 
     /// A member that is held within `low` to `high` when read.
@@ -103,8 +109,11 @@ public:
     {
         if (!isReading()) {
             becomeList();
-            for (Value& value : values)
-                append([&value](JsonValue& json) { return json.transfer(value); });
+            for (Value& value : values) {
+                beginEntry();
+                transfer(value);
+                endValue();
+            }
             return true;
         }
         std::vector<Value> fresh;
@@ -169,7 +178,10 @@ private:
     std::vector<std::string> memberNames() const;
     bool becomeObject();
     void becomeList();
-    void append(const Transfer& transfer);
+    /// While writing: each is followed by the value's transfer and `endValue`.
+    void beginMember(std::string_view name);
+    void beginEntry();
+    void endValue();
     bool eachEntry(const Transfer& transfer);
     bool whole(std::int64_t& value, std::int64_t limit);
     bool id(std::string& text);

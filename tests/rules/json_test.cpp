@@ -100,7 +100,16 @@ TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
         "statistics": {"nbWins": 3, "lastGameAt": 5, "playTime": 9007199254740992}})")
                                  .value();
     const NameList names{.version = 3,
-                         .content = {{"b", "x"}, {"B", "y"}, {"\xC3\xA9", "z"}, {"a\"", "w"}, {"", "\xFF"}}};
+                         .content = {{"b", "x"},
+                                     {"B", "y"},
+                                     {"\xC3\xA9", "z"},
+                                     {"a\"", "w"},
+                                     {"", "\xFF"},
+                                     {"nbGamesForSeason", "1"},
+                                     {"nbGamesFor", "2"},
+                                     {"nbGames", "3"},
+                                     {"nbGamesA", "4"},
+                                     {std::string("nbGames\0", 8), "5"}}};
     const std::vector<std::string> texts = {
         encode(full),
         encode(UserProfile{}),
@@ -140,14 +149,14 @@ TEST(Json, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses)
              -9223372036854775808, -9223372036854775809, 1e-400, -1e-400, 4.9e-324, 1.7976931348623157e308]} )",
         R"("\u00e9\ud834\udd1e\/\b\f\n\r\t\"\\ \u0000\u001F\uFFFF")",
         "\"\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\x7F\"", R"({"a":1,"a":[2],"b":{"c":{}}})", "\xEF\xBB\xBF[1]",
-        "true", "false", "null", " 7 ", "\"\"", "[[],[{}]]", deepest,
+        "true", "false", "null", " 7 ", "\"\"", "[[],[{}]]", deepest, std::string_view("[1] \0x", 6),
         // Refused
         "", " ", "[1,]", R"({"a":1,})", R"({"a" 1})", "{a:1}", "{1:1}", "01", "1.", ".5", "+1", "-", "1e",
         "1e+", "[1 2]", "\"\x01\"", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")", R"("\ud800x")",
         R"("\x")", R"("\u12G4")", R"("\u12")", "\"abc", "\"\xFF\"", "\"\xC0\x80\"", "\"\xED\xA0\x80\"",
         "\"\xE2\x82\"", "tru", "nul", "truex", "[1]]", "1e999", "-1e999", "\xEF\xBB", "\xEF\xBB\xBF",
         R"({"a":1}x)", "NaN", "Infinity", "'a'", "[-01]", "/**/1", "[", "{", R"({"a")", R"({"a":)", "\"\\",
-        "[1,,2]"};
+        "[1,,2]", std::string_view("\0", 1), std::string_view("[1,\0]", 5)};
     for (const std::string_view text : texts) {
         const nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
         const std::optional<RawJson> read = decode<RawJson>(text);
