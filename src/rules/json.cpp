@@ -495,18 +495,46 @@ class Writer {
 public:
     std::string text;
 
+    Writer()
+    {
+        // What the writer keeps beside the text lasts, so that writing does not grow it anew each time.
+        static thread_local Scratch shared;
+        if (!shared.inUse) {
+            scratch_ = &shared;
+            shared.inUse = true;
+        }
+        text.reserve(256);
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer()
+    {
+        if (scratch_ != &own_) {
+            scratch_->opened.clear();
+            scratch_->pending.clear();
+            scratch_->members.clear();
+            scratch_->names.clear();
+            scratch_->inUse = false;
+        }
+    }
+
     /// The value that follows is written up to the matching `end`; null when nothing is written.
-    void begin() { opened_.push_back({.start = text.size(), .firstMember = members_.size()}); }
+    void begin()
+    {
+        scratch_->opened.push_back({.start = text.size(), .firstMember = scratch_->members.size()});
+    }
 
     /// A `yielding` member gives way to any other of its name.
     void beginMember(std::string_view name, bool yielding = false)
     {
         Member member{.prefix = prefixOf(name),
-                      .nameAt = names_.size(),
+                      .nameAt = scratch_->names.size(),
                       .nameSize = name.size(),
                       .start = text.size(),
                       .yielding = yielding};
-        names_ += name;
+        scratch_->names += name;
         if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
             text += '"';
             text += name;
@@ -515,9 +543,9 @@ public:
             appendQuoted(text, name);
             text += ':';
         }
-        pending_.push_back(member);
+        scratch_->pending.push_back(member);
         begin();
-        opened_.back().isMember = true;
+        scratch_->opened.back().isMember = true;
     }
 
     /// Comma-separated, in a list.
@@ -530,8 +558,8 @@ public:
 
     void end()
     {
-        const Open open = opened_.back();
-        opened_.pop_back();
+        const Open open = scratch_->opened.back();
+        scratch_->opened.pop_back();
         if (open.kind == Kind::object)
             order(open);
         else if (open.kind == Kind::list)
@@ -539,25 +567,25 @@ public:
         else if (text.size() == open.start)
             text += "null";
         if (open.isMember) {
-            Member member = pending_.back();
-            pending_.pop_back();
+            Member member = scratch_->pending.back();
+            scratch_->pending.pop_back();
             member.end = text.size();
-            members_.push_back(member);
+            scratch_->members.push_back(member);
         }
     }
 
-    void becomeObject() { opened_.back().kind = Kind::object; }
+    void becomeObject() { scratch_->opened.back().kind = Kind::object; }
 
     void becomeList()
     {
-        opened_.back().kind = Kind::list;
+        scratch_->opened.back().kind = Kind::list;
         text += '[';
     }
 
     bool hasMember(std::string_view name) const
     {
-        for (std::size_t at = opened_.back().firstMember; at < members_.size(); ++at) {
-            if (nameOf(members_[at]) == name)
+        for (std::size_t at = scratch_->opened.back().firstMember; at < scratch_->members.size(); ++at) {
+            if (nameOf(scratch_->members[at]) == name)
                 return true;
         }
         return false;
@@ -591,42 +619,49 @@ private:
 
     std::string_view nameOf(const Member& member) const
     {
-        return std::string_view(names_).substr(member.nameAt, member.nameSize);
+        return std::string_view(scratch_->names).substr(member.nameAt, member.nameSize);
     }
 
     /// Rewrites the members of the object that began at `open.start` in order, the last of each name kept.
     void order(const Open& open)
     {
-        const auto first = members_.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
-        const std::size_t firstName = first == members_.end() ? names_.size() : first->nameAt;
+        const auto first = scratch_->members.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
+        const std::size_t firstName =
+            first == scratch_->members.end() ? scratch_->names.size() : first->nameAt;
         // Members of one name stay in the order they came, the yielding first.
-        std::sort(first, members_.end(), [this](const Member& one, const Member& other) {
+        std::sort(first, scratch_->members.end(), [this](const Member& one, const Member& other) {
             if (one.prefix != other.prefix)
                 return one.prefix < other.prefix;
             if (const int byName = nameOf(one).compare(nameOf(other)); byName != 0)
                 return byName < 0;
             return one.yielding != other.yielding ? one.yielding : one.start < other.start;
         });
-        ordered_.assign(1, '{');
-        for (auto member = first; member != members_.end(); ++member) {
+        scratch_->ordered.assign(1, '{');
+        for (auto member = first; member != scratch_->members.end(); ++member) {
             const auto next = member + 1;
-            if (next != members_.end() && nameOf(*next) == nameOf(*member))
+            if (next != scratch_->members.end() && nameOf(*next) == nameOf(*member))
                 continue;
-            if (ordered_.size() > 1)
-                ordered_ += ',';
-            ordered_.append(text, member->start, member->end - member->start);
+            if (scratch_->ordered.size() > 1)
+                scratch_->ordered += ',';
+            scratch_->ordered.append(text, member->start, member->end - member->start);
         }
-        ordered_ += '}';
-        text.replace(open.start, std::string::npos, ordered_);
-        names_.resize(firstName);
-        members_.erase(first, members_.end());
+        scratch_->ordered += '}';
+        text.replace(open.start, std::string::npos, scratch_->ordered);
+        scratch_->names.resize(firstName);
+        scratch_->members.erase(first, scratch_->members.end());
     }
 
-    std::vector<Open> opened_;
-    std::vector<Member> pending_; ///< Members being written, innermost last.
-    std::vector<Member> members_; ///< Those written, of the objects still open.
-    std::string names_;
-    std::string ordered_;
+    struct Scratch {
+        std::vector<Open> opened;
+        std::vector<Member> pending; ///< Members being written, innermost last.
+        std::vector<Member> members; ///< Those written, of the objects still open.
+        std::string names;
+        std::string ordered;
+        bool inUse = false;
+    };
+
+    Scratch own_; ///< For a record written while another is.
+    Scratch* scratch_ = &own_;
 };
 
 } // namespace
