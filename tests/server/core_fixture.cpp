@@ -265,6 +265,7 @@ void CoreTest::runInBackground(std::function<void()> work, std::function<void()>
 
 void CoreTest::runWrite(std::function<void()> work, std::function<void()> done)
 {
+    traffic.emplace_back("write");
     if (!heldWrites_) {
         work();
         return done();
@@ -302,6 +303,7 @@ void CoreTest::send(SocketId socket, std::string text)
     if (!frame.event.starts_with("pusher:")) {
         EXPECT_EQ(frame.channel, inbox.channel) << text;
     }
+    traffic.push_back(frame.event);
     inbox.frames.push_back(frame);
 }
 

@@ -123,6 +123,8 @@ protected:
     std::string peer = "192.0.2.1";
     std::vector<Mail> mails;
     std::vector<std::string> logged; ///< Must be empty when the test ends.
+    /// The events sent, "flush" where the core let them go and "write" where it asked for one, in order.
+    std::vector<std::string> traffic;
 
 private:
     Instant now() const override { return now_; }
@@ -133,6 +135,7 @@ private:
     std::string secretBytes(std::size_t count) override;
     void sendMail(const Mail& mail) override { mails.push_back(mail); }
     void send(SocketId socket, std::string text) override;
+    void flush() override { traffic.emplace_back("flush"); }
     void close(SocketId socket, int) override { inboxes_.at(socket).closed = true; }
     void log(std::string_view line) override { logged.emplace_back(line); }
 

@@ -67,6 +67,22 @@ TEST_F(Duelling, APlayedDuelIsBookedAndEachProfileWaitsForItsPlayerToLeaveTheCha
     EXPECT_EQ(encode(categories), encode(CategoriesReply{{{ada.game.category, 6, 6}}}));
 }
 
+// Booking takes a while; the opponent must not wait for it to see the last answer.
+TEST_F(Duelling, TheLastAnswerLeavesBeforeTheDuelIsBooked)
+{
+    startRandomDuel(ada, ben);
+    play(ada, ben, 0, questionsPerDuel - 2);
+    answer(ada, questionsPerDuel - 1, rightAnswer);
+    traffic.clear();
+    answer(ben, questionsPerDuel - 1, rightAnswer + 1);
+    const auto relayed = std::find(traffic.begin(), traffic.end(), events::gameAnswer.name);
+    const auto flushed = std::find(relayed, traffic.end(), "flush");
+    const auto booked = std::find(traffic.begin(), traffic.end(), "write");
+    ASSERT_NE(booked, traffic.end());
+    EXPECT_LT(relayed, flushed);
+    EXPECT_LT(flushed, booked);
+}
+
 TEST_F(Duelling, QuestionsCarryTheCountsOfEarlierDuels)
 {
     std::map<QuestionId, int> duelsAsked;

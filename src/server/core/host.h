@@ -54,8 +54,12 @@ public:
 
     virtual void sendMail(const Mail& mail) = 0;
 
-    /// Sends one text message. Does nothing on a socket that is already gone.
+    /// Sends one text message. Does nothing on a socket that is already gone. What the core sends while it
+    /// handles one call may wait until that call returns, so that each socket gets it in one write.
     virtual void send(SocketId socket, std::string text) = 0;
+
+    /// What was sent so far leaves now, before the core goes on.
+    virtual void flush() {}
 
     /// Closes the socket after what was sent before. The core has already forgotten it.
     virtual void close(SocketId socket, int code) = 0;

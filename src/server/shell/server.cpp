@@ -94,6 +94,7 @@ struct Server::Running final : Host {
     }
     void wakeAt(SteadyTime when) override { transport.setAlarm(when - steadyNow()); }
     void send(SocketId socket, std::string text) override { transport.send(socket, std::move(text)); }
+    void flush() override { transport.flush(); }
     void close(SocketId socket, int code) override { transport.close(socket, code); }
     void log(std::string_view line) override { std::cerr << "kelvaro-server: " + std::string(line) + "\n"; }
 

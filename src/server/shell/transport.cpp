@@ -350,6 +350,11 @@ void Transport::send(SocketId socket, std::string text)
         session->send(std::move(text));
 }
 
+void Transport::flush()
+{
+    listener_->board.flush();
+}
+
 void Transport::close(SocketId socket, int code)
 {
     if (const auto session = listener_->board.find(socket))

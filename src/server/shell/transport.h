@@ -41,7 +41,9 @@ public:
 
     /// Replaces the alarm set before.
     void setAlarm(Duration delay);
+    /// What is sent to a socket while a handler runs leaves in one write once it returns, or at `flush`.
     void send(SocketId socket, std::string text);
+    void flush();
     void close(SocketId socket, int code);
 
 private:

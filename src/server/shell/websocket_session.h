@@ -40,12 +40,12 @@ struct Switchboard {
         try {
             std::forward<Action>(action)();
         } catch (...) {
-            --delivering;
-            flush();
+            if (--delivering == 0)
+                flush();
             throw;
         }
-        --delivering;
-        flush();
+        if (--delivering == 0)
+            flush();
     }
 
     /// What was sent outside any handler leaves at once.
@@ -58,8 +58,6 @@ struct Switchboard {
 
     void flush()
     {
-        if (delivering > 0)
-            return;
         for (GatheringSocket& socket : std::exchange(unflushed, {}))
             socket.flush();
     }

@@ -45,12 +45,21 @@ void Sockets::sendEncoded(SocketId socket, std::string_view event, std::string d
     ChannelFrame frame{.event = std::string(event), .data = std::move(data)};
     if (!connection->channel.empty() && !event.starts_with("pusher:"))
         frame.channel = connection->channel;
-    output([this, socket, text = encodeFrame(frame, DataForm::text)] { host_.send(socket, text); });
+    std::string text = encodeFrame(frame, DataForm::text);
+    if (!held_)
+        return host_.send(socket, std::move(text));
+    held_->push_back(
+        [this, socket, text = std::move(text)]() mutable { host_.send(socket, std::move(text)); });
 }
 
 void Sockets::sendError(SocketId socket, ChannelCode code, std::string message)
 {
     send(socket, events::error, {static_cast<int>(code), std::move(message)});
+}
+
+void Sockets::flush()
+{
+    output([this] { host_.flush(); });
 }
 
 void Sockets::holdDuring(const std::function<void()>& action)

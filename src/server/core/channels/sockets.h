@@ -71,6 +71,9 @@ public:
     /// Keeps back whatever is sent or closed during `action` until it has ended.
     void holdDuring(const std::function<void()>& action);
 
+    /// Lets what was sent so far leave at once, rather than once the core has done all that it is doing.
+    void flush();
+
 private:
     void output(std::function<void()> step);
     void release();

@@ -108,6 +108,7 @@ void Duels::answer(UserId user, const GameAnswer& answer)
         duel->sheet.record(otherSide(side), drawn, timers_.now(), TIME_ROUND);
     // Relayed before anything is booked: the opponent is waiting for it.
     relay(*duel, side, duel->sheet.recorded(side, answer.index));
+    sockets_.flush();
     if (duel->sheet.isComplete()) {
         book(*duel, std::nullopt);
         finish(*duel);
