@@ -61,20 +61,31 @@ void Presence::signOut(UserId user)
 
 bool Presence::isOnline(UserId user) const
 {
-    const auto found = players_.find(user);
-    return found != players_.end() && !found->second.sockets.empty();
+    return online(user) != nullptr;
 }
 
 bool Presence::isOutdated(UserId user) const
 {
-    return isOnline(user) && players_.at(user).version == GameVersion::outdated;
+    const Player* player = online(user);
+    return player != nullptr && player->version == GameVersion::outdated;
 }
 
 PresenceState Presence::stateOf(UserId user) const
 {
-    if (!isOnline(user))
+    const Player* player = online(user);
+    return player == nullptr ? PresenceState::offline : stateOf(*player);
+}
+
+const Presence::Player* Presence::online(UserId user) const
+{
+    const auto found = players_.find(user);
+    return found == players_.end() || found->second.sockets.empty() ? nullptr : &found->second;
+}
+
+PresenceState Presence::stateOf(const Player& player)
+{
+    if (player.sockets.empty())
         return PresenceState::offline;
-    const Player& player = players_.at(user);
     if (player.activity == Activity::idle || player.chosen == PresenceState::busy)
         return player.chosen;
     return player.activity == Activity::searching ? PresenceState::waiting : PresenceState::busy;
@@ -156,9 +167,10 @@ FriendRecord Presence::friendRecord(const FriendCard& card) const
 
 bool Presence::sendEncoded(UserId user, std::string_view event, const std::string& data)
 {
-    if (!isOnline(user))
+    const Player* player = online(user);
+    if (player == nullptr)
         return false;
-    for (const SocketId socket : players_.at(user).sockets)
+    for (const SocketId socket : player->sockets)
         sockets_.sendEncoded(socket, event, data);
     return true;
 }
@@ -179,8 +191,8 @@ void Presence::settle(UserId user)
 /// Announces a new state, and forgets a player of whom there is nothing left to know.
 void Presence::settle(UserId user, std::optional<std::vector<UserId>> friends)
 {
-    const PresenceState state = stateOf(user);
     Player& player = players_.at(user);
+    const PresenceState state = stateOf(player);
     const bool changed = std::exchange(player.announced, state) != state;
     if (player.sockets.empty() && player.activity == Activity::idle)
         players_.erase(user);

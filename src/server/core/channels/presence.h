@@ -67,6 +67,9 @@ private:
         Timer unlocking;
     };
 
+    /// Null when the player is offline.
+    const Player* online(UserId user) const;
+    static PresenceState stateOf(const Player& player);
     bool sendEncoded(UserId user, std::string_view event, const std::string& data);
     void watchLock(Player& player, const UserProfile& profile);
     void settle(UserId user);
