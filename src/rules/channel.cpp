@@ -402,19 +402,27 @@ std::string encodeFrame(const ChannelFrame& frame, DataForm form)
 {
     if (form == DataForm::object)
         return encode(WireFrame{frame.event, frame.channel, {frame.data}});
+    std::string data;
+    appendQuoted(data, frame.data);
+    return encodeQuotedFrame(frame.event, frame.channel, data);
+}
+
+std::string encodeQuotedFrame(std::string_view event, const std::optional<std::string>& channel,
+                              std::string_view quotedData)
+{
     // The members in the order that `encode` gives them.
     std::string text;
-    text.reserve(frame.data.size() + frame.event.size() + frame.channel.value_or("").size() + 48);
+    text.reserve(quotedData.size() + event.size() + channel.value_or("").size() + 48);
     text += '{';
-    if (frame.channel) {
+    if (channel) {
         text += R"("channel":)";
-        appendQuoted(text, *frame.channel);
+        appendQuoted(text, *channel);
         text += ',';
     }
     text += R"("data":)";
-    appendQuoted(text, frame.data);
+    text += quotedData;
     text += R"(,"event":)";
-    appendQuoted(text, frame.event);
+    appendQuoted(text, event);
     text += '}';
     return text;
 }

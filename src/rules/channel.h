@@ -26,6 +26,9 @@ enum class DataForm { text, object };
 /// Takes `data` in either form. Nothing when the text is not an object that names an event.
 std::optional<ChannelFrame> decodeFrame(std::string_view text);
 std::string encodeFrame(const ChannelFrame& frame, DataForm form);
+/// The text form, for data already written as the JSON string that holds it.
+std::string encodeQuotedFrame(std::string_view event, const std::optional<std::string>& channel,
+                              std::string_view quotedData);
 
 struct ConnectionEstablished {
     std::string socket_id;

@@ -506,6 +506,9 @@ public:
         text.reserve(256);
     }
 
+    /// Writes the text as the inside of a JSON string, whose quotes the caller adds.
+    explicit Writer(bool quoted) : Writer() { quoted_ = quoted; }
+
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
@@ -536,11 +539,11 @@ public:
                       .yielding = yielding};
         scratch_->names += name;
         if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
-            text += '"';
+            text += quoted_ ? R"(\")" : R"(")";
             text += name;
-            text += "\":";
+            text += quoted_ ? R"(\":)" : R"(":)";
         } else {
-            appendQuoted(text, name);
+            json(quotedText(name));
             text += ':';
         }
         scratch_->pending.push_back(member);
@@ -575,6 +578,34 @@ public:
     }
 
     void becomeObject() { scratch_->opened.back().kind = Kind::object; }
+
+    /// Any JSON text, as it is or escaped for the string that holds it all.
+    void json(std::string_view piece)
+    {
+        if (!quoted_) {
+            text += piece;
+            return;
+        }
+        for (const char c : piece) {
+            if (c == '"' || c == '\\')
+                text += '\\';
+            text += c;
+        }
+    }
+
+    void string(std::string_view value)
+    {
+        if (!quoted_) {
+            appendQuoted(text, value);
+        } else if (std::ranges::all_of(value,
+                                       [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+            text += R"(\")";
+            text += value;
+            text += R"(\")";
+        } else {
+            json(quotedText(value));
+        }
+    }
 
     void becomeList()
     {
@@ -660,6 +691,14 @@ private:
         bool inUse = false;
     };
 
+    static std::string quotedText(std::string_view value)
+    {
+        std::string quoted;
+        appendQuoted(quoted, value);
+        return quoted;
+    }
+
+    bool quoted_ = false;
     Scratch own_; ///< For a record written while another is.
     Scratch* scratch_ = &own_;
 };
@@ -693,14 +732,18 @@ bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& t
            (decoding == Decoding::lenient || faults == 0);
 }
 
-std::string JsonValue::write(const Transfer& transfer)
+std::string JsonValue::write(const Transfer& transfer, bool quoted)
 {
-    Writer writer;
+    Writer writer(quoted);
     Position position{nullptr, nullptr, &writer};
     JsonValue value(position);
+    if (quoted)
+        writer.text += '"';
     writer.begin();
     transfer(value);
     writer.end();
+    if (quoted)
+        writer.text += '"';
     return std::move(writer.text);
 }
 
@@ -769,7 +812,7 @@ void JsonValue::rest(UnknownMembers& unknown)
         // The record's own members come first.
         if (!writer.hasMember(name)) {
             writer.beginMember(name, true);
-            writer.text += print(value);
+            writer.json(print(value));
             writer.end();
         }
     }
@@ -878,7 +921,7 @@ bool JsonValue::transfer(std::int64_t& value)
 bool JsonValue::transfer(double& value)
 {
     if (!isReading()) {
-        position_.writer->text += print(Json(value));
+        position_.writer->json(print(Json(value)));
         return true;
     }
     const std::optional<double> number = numberIn(*position_.node);
@@ -889,7 +932,7 @@ bool JsonValue::transfer(double& value)
 bool JsonValue::transfer(std::string& value)
 {
     if (!isReading()) {
-        appendQuoted(position_.writer->text, value);
+        position_.writer->string(value);
         return true;
     }
     const Json& node = *position_.node;
@@ -907,7 +950,7 @@ bool JsonValue::transfer(RawJson& value)
     if (isReading())
         value.text = print(*position_.node);
     else
-        position_.writer->text += print(parse(value.text).value_or(Json()));
+        position_.writer->json(print(parse(value.text).value_or(Json())));
     return true;
 }
 

@@ -61,7 +61,8 @@ public:
 
     using Transfer = std::function<bool(JsonValue&)>;
     static bool read(std::string_view text, Decoding decoding, const Transfer& transfer);
-    static std::string write(const Transfer& transfer);
+    /// With `quoted`, the text comes as one JSON string that holds it.
+    static std::string write(const Transfer& transfer, bool quoted = false);
 
     /// Each gives false, and leaves its argument alone, when the value read is of another type.
     bool transfer(bool& value);
@@ -263,6 +264,14 @@ std::string encode(const Value& value)
     // One member list serves both directions, so it cannot be const; writing never changes the value.
     auto& source = const_cast<Value&>(value);
     return JsonValue::write([&source](JsonValue& json) { return json.transfer(source); });
+}
+
+/// The text of `encode(value)` as one JSON string, as `appendQuoted` writes it, written in one pass.
+template <class Value>
+std::string encodeQuoted(const Value& value)
+{
+    auto& source = const_cast<Value&>(value);
+    return JsonValue::write([&source](JsonValue& json) { return json.transfer(source); }, true);
 }
 
 } // namespace kelvaro

@@ -110,15 +110,23 @@ TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
                                      {"nbGames", "3"},
                                      {"nbGamesA", "4"},
                                      {std::string("nbGames\0", 8), "5"}}};
-    const std::vector<std::string> texts = {
-        encode(full),
-        encode(UserProfile{}),
-        encode(names),
-        encode(NameList{.version = 2.25}),
-        encode(InviteHistory{{"10", {{RequestKind::sendLife, EpochSeconds(60s)}}}, {"9", {}}}),
-        encode(std::vector<std::optional<int>>{1, std::nullopt, -2}),
-        encode(std::vector<std::vector<FriendRecord>>{{}, {FriendRecord{}}}),
+    // Each also as the one JSON string that holds it, as frames carry it.
+    std::vector<std::string> texts;
+    const auto both = [&texts](const auto& value) {
+        texts.push_back(encode(value));
+        std::string quoted;
+        appendQuoted(quoted, texts.back());
+        EXPECT_EQ(encodeQuoted(value), quoted);
     };
+    both(full);
+    both(UserProfile{});
+    both(names);
+    both(NameList{.version = 2.25});
+    both(InviteHistory{{"10", {{RequestKind::sendLife, EpochSeconds(60s)}}}, {"9", {}}});
+    both(std::vector<std::optional<int>>{1, std::nullopt, -2});
+    both(std::vector<std::vector<FriendRecord>>{{}, {FriendRecord{}}});
+    both(std::string("say \"\\\n\x01\xFF\xC3\xA9"));
+    both(UserStatistics{.unknown = {R"({"q": "a\"b", "r": [1.5, "\\"]})"}});
     const auto printed = [](const nlohmann::json& document) {
         return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };

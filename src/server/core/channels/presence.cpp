@@ -165,13 +165,13 @@ FriendRecord Presence::friendRecord(const FriendCard& card) const
             .nbDraws = card.draws};
 }
 
-bool Presence::sendEncoded(UserId user, std::string_view event, const std::string& data)
+bool Presence::sendQuoted(UserId user, std::string_view event, std::string_view data)
 {
     const Player* player = online(user);
     if (player == nullptr)
         return false;
     for (const SocketId socket : player->sockets)
-        sockets_.sendEncoded(socket, event, data);
+        sockets_.sendQuoted(socket, event, data);
     return true;
 }
 
@@ -203,9 +203,9 @@ void Presence::settle(UserId user, std::optional<std::vector<UserId>> friends)
         for (const Friendship& friendship : storage_.friends.friendsOf(user))
             friends->push_back(friendship.id);
     }
-    const std::string change = encode(FriendStateChange{user, state});
+    const std::string change = encodeQuoted(FriendStateChange{user, state});
     for (const UserId friendId : *friends)
-        sendEncoded(friendId, events::clientStateChanged.name, change);
+        sendQuoted(friendId, events::clientStateChanged.name, change);
 }
 
 } // namespace kelvaro::server

@@ -41,7 +41,7 @@ public:
     template <class Data>
     bool send(UserId user, ChannelEvent<Data> event, const Data& data = {})
     {
-        return isOnline(user) && sendEncoded(user, event.name, encode(data));
+        return isOnline(user) && sendQuoted(user, event.name, encodeQuoted(data));
     }
 
     /// Does nothing during a duel, whose screen would write over it; every duel ends with a profile.
@@ -70,7 +70,7 @@ private:
     /// Null when the player is offline.
     const Player* online(UserId user) const;
     static PresenceState stateOf(const Player& player);
-    bool sendEncoded(UserId user, std::string_view event, const std::string& data);
+    bool sendQuoted(UserId user, std::string_view event, std::string_view data);
     void watchLock(Player& player, const UserProfile& profile);
     void settle(UserId user);
     /// Tells `friends`, when they are known already.

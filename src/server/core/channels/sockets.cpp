@@ -37,15 +37,22 @@ void Sockets::setAside(SocketId socket, Connection::Role role)
     }
 }
 
-void Sockets::sendEncoded(SocketId socket, std::string_view event, std::string data)
+void Sockets::sendEncoded(SocketId socket, std::string_view event, std::string_view data)
+{
+    std::string quoted;
+    appendQuoted(quoted, data);
+    sendQuoted(socket, event, quoted);
+}
+
+void Sockets::sendQuoted(SocketId socket, std::string_view event, std::string_view data)
 {
     const Connection* connection = find(socket);
     if (connection == nullptr)
         return;
-    ChannelFrame frame{.event = std::string(event), .data = std::move(data)};
+    std::optional<std::string> channel;
     if (!connection->channel.empty() && !event.starts_with("pusher:"))
-        frame.channel = connection->channel;
-    std::string text = encodeFrame(frame, DataForm::text);
+        channel = connection->channel;
+    std::string text = encodeQuotedFrame(event, channel, data);
     if (!held_)
         return host_.send(socket, std::move(text));
     held_->push_back(

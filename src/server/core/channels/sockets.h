@@ -62,10 +62,12 @@ public:
     template <class Data>
     void send(SocketId socket, ChannelEvent<Data> event, const Data& data = {})
     {
-        sendEncoded(socket, event.name, encode(data));
+        sendQuoted(socket, event.name, encodeQuoted(data));
     }
 
-    void sendEncoded(SocketId socket, std::string_view event, std::string data);
+    void sendEncoded(SocketId socket, std::string_view event, std::string_view data);
+    /// `data` is the JSON text of the data as one JSON string, as `encodeQuoted` writes it.
+    void sendQuoted(SocketId socket, std::string_view event, std::string_view data);
     void sendError(SocketId socket, ChannelCode code, std::string message);
 
     /// Keeps back whatever is sent or closed during `action` until it has ended.
