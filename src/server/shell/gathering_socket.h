@@ -8,7 +8,10 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/websocket/teardown.hpp>
 #include <boost/system/system_error.hpp>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,16 +141,29 @@ private:
     {
         if (!state->leaving.empty() || state->waiting.empty())
             return;
+        // The socket nearly always takes it all at once; only the rest waits for it.
+        const ssize_t sent = ::send(state->socket.native_handle(), state->waiting.data(),
+                                    state->waiting.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return fail(state, boost::system::error_code(errno, boost::system::system_category()));
+        if (sent == std::ssize(state->waiting))
+            return std::string().swap(state->waiting);
         state->leaving = std::exchange(state->waiting, {});
+        state->leaving.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
         boost::asio::async_write(state->socket, boost::asio::buffer(state->leaving),
                                  [state](boost::system::error_code failure, std::size_t) {
                                      std::string().swap(state->leaving);
-                                     if (!failure)
-                                         return flush(state);
-                                     // The pending read then fails, which finishes the session.
-                                     std::string().swap(state->waiting);
-                                     state->socket.close(failure);
+                                     if (failure)
+                                         return fail(state, failure);
+                                     flush(state);
                                  });
+    }
+
+    /// The pending read then fails, which finishes the session.
+    static void fail(const std::shared_ptr<State>& state, boost::system::error_code failure)
+    {
+        std::string().swap(state->waiting);
+        state->socket.close(failure);
     }
 
     std::shared_ptr<State> state_;
