@@ -55,9 +55,9 @@ std::size_t roomForSockets()
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(Socket socket, Switchboard& board, Room::Place place)
-        : socket_(std::move(socket)), deadline_(socket_.get_executor()), board_(board),
-          place_(std::move(place))
+    HttpSession(Socket socket, tcp::endpoint peer, Switchboard& board, Room::Place place)
+        : socket_(std::move(socket)), peer_(std::move(peer)), deadline_(socket_.get_executor()),
+          board_(board), place_(std::move(place))
     {
     }
 
@@ -99,13 +99,11 @@ private:
         keepAlive_ = request.keep_alive() && request.method() != http::verb::head;
         abandoned_ = std::make_shared<std::atomic<bool>>(false);
         watchForHangUp();
-        error_code ignored;
         HttpRequest asked{.method = std::string(request.method_string()),
                           .target = std::string(request.target()),
                           .authorization = std::string(request[http::field::authorization]),
                           .body = std::move(request.body()),
-                          .peer = board_.forwarding.callerOf(socket_.remote_endpoint(ignored).address(),
-                                                             forwardedFor(request)),
+                          .peer = board_.forwarding.callerOf(peer_.address(), forwardedFor(request)),
                           .abandoned = abandoned_};
         board_.deliver([this, &asked] {
             board_.handlers.request(
@@ -206,6 +204,7 @@ private:
     }
 
     Socket socket_;
+    tcp::endpoint peer_;
     asio::steady_timer deadline_;
     Switchboard& board_;
     Room::Place place_;
@@ -233,6 +232,8 @@ struct Transport::Listener {
     std::uint16_t port = 0;
     /// Given up for a moment when the others are all in use, to take a connection and close it.
     std::optional<Descriptor> reserve;
+    /// Where the connection being accepted comes from.
+    tcp::endpoint peer;
 
     void listen(const std::string& host, std::uint16_t wantedPort)
     {
@@ -245,7 +246,7 @@ struct Transport::Listener {
 
     void accept()
     {
-        acceptor.async_accept(context.get_executor(), [this](error_code failure, Socket socket) {
+        acceptor.async_accept(context.get_executor(), peer, [this](error_code failure, Socket socket) {
             if (failure && !(isOutOfDescriptors(failure) && acceptWithReserve())) {
                 // Trying again at once would not mend it.
                 pause.expires_after(acceptPause);
@@ -253,7 +254,7 @@ struct Transport::Listener {
                 return;
             }
             if (!failure)
-                admit(std::move(socket));
+                admit(std::move(socket), peer);
             accept();
         });
     }
@@ -265,18 +266,15 @@ struct Transport::Listener {
     }
 
     /// Refused connections close as their socket goes.
-    void admit(Socket socket)
+    void admit(Socket socket, const tcp::endpoint& from)
     {
-        error_code failure;
-        const tcp::endpoint peer = socket.remote_endpoint(failure);
-        if (failure)
-            return;
         std::optional<Room::Place> place =
-            room.enter(callerKey(peer.address()), board.forwarding.isTrusted(peer.address()));
+            room.enter(callerKey(from.address()), board.forwarding.isTrusted(from.address()));
         if (!place)
             return;
+        error_code failure;
         socket.set_option(tcp::no_delay(true), failure);
-        std::make_shared<HttpSession>(std::move(socket), board, std::move(*place))->read();
+        std::make_shared<HttpSession>(std::move(socket), from, board, std::move(*place))->read();
     }
 
     /// Takes the next connection with the reserve, and keeps it in the place of an idle one, or else refuses
@@ -288,9 +286,10 @@ struct Transport::Listener {
         reserve.reset();
         Socket socket(context);
         error_code failure;
-        acceptor.accept(socket, failure);
+        tcp::endpoint from;
+        acceptor.accept(socket, from, failure);
         if (!failure && room.makeWay())
-            admit(std::move(socket));
+            admit(std::move(socket), from);
         else
             socket.close(failure);
         reserve.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
