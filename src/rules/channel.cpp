@@ -3,6 +3,7 @@
 #include "rules/json.h"
 #include "rules/text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +77,18 @@ private:
     static constexpr int deepestNesting = 64;
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    /// Stands for itself in a string: printable ASCII but for the quote and the backslash.
+    static bool isPlain(char c)
+    {
+        static constexpr auto table = [] {
+            std::array<bool, 256> plain{};
+            for (unsigned byte = 0x20; byte < 0x80; ++byte)
+                plain[byte] = byte != '"' && byte != '\\';
+            return plain;
+        }();
+        return table[static_cast<unsigned char>(c)];
+    }
 
     char next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 
@@ -242,6 +255,8 @@ private:
             return false;
         std::size_t plain = at_;
         for (;;) {
+            while (at_ < text_.size() && isPlain(text_[at_]))
+                ++at_;
             if (at_ >= text_.size())
                 return false;
             const auto c = static_cast<unsigned char>(text_[at_]);
@@ -254,10 +269,6 @@ private:
                 if (length == 0)
                     return false;
                 at_ += length;
-                continue;
-            }
-            if (c != '\\') {
-                ++at_;
                 continue;
             }
             if (out != nullptr)
