@@ -539,9 +539,15 @@ public:
                       .yielding = yielding};
         scratch_->names += name;
         if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
-            text += quoted_ ? R"(\")" : R"(")";
-            text += name;
-            text += quoted_ ? R"(\":)" : R"(":)";
+            // "name": or, within a string, \"name\":
+            const std::size_t quote = quoted_ ? 2 : 1;
+            const std::size_t at = text.size();
+            text.resize(at + name.size() + 2 * quote + 1);
+            char* to = text.data() + at;
+            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            to = std::copy(name.begin(), name.end(), to);
+            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            *to = ':';
         } else {
             json(quotedText(name));
             text += ':';
@@ -642,9 +648,12 @@ private:
     /// The first eight bytes of a name, the first of them highest, and zeros past its end.
     static std::uint64_t prefixOf(std::string_view name)
     {
+        std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
+        if (!name.empty())
+            std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
         std::uint64_t prefix = 0;
-        for (std::size_t at = 0; at < sizeof prefix; ++at)
-            prefix = prefix << 8U | (at < name.size() ? static_cast<unsigned char>(name[at]) : 0U);
+        for (const unsigned char byte : bytes)
+            prefix = prefix << 8U | byte;
         return prefix;
     }
 

@@ -134,12 +134,14 @@ std::vector<FriendCard> AccountStore::friendCardsOf(UserId user)
     std::vector<FriendCard> friends;
     Rows rows = database_.query(
         "SELECT f.friend, f.social, coalesce(h.games, 0), coalesce(h.wins, 0), coalesce(h.draws, 0),"
-        " EXISTS (SELECT 1 FROM helps WHERE account = f.friend AND helper = f.account),"
+        // Whether the player helped matters only while the friend is locked.
+        " CASE WHEN a.helps_needed > 0 AND a.locked_until > ?2"
+        " THEN EXISTS (SELECT 1 FROM helps WHERE account = f.friend AND helper = f.account) ELSE 0 END,"
         " a.username, a.avatar, a.social_id, a.total_score, a.division, a.premium, a.helps_needed,"
         " a.locked_until FROM friendships AS f JOIN accounts AS a ON a.id = f.friend"
         " LEFT JOIN head_to_head AS h ON h.account = f.friend AND h.opponent = f.account"
-        " WHERE f.account = ? ORDER BY f.friend",
-        user);
+        " WHERE f.account = ?1 ORDER BY f.friend",
+        user, clock_.now());
     while (rows.next())
         friends.push_back({.card = cardFrom(rows, rows.number(0), 6),
                            .social = rows.number(1) != 0,

@@ -28,7 +28,7 @@ struct FriendCard {
     int games = 0;       ///< These three are the friend's, in duels with the player.
     int wins = 0;
     int draws = 0;
-    bool helped = false; ///< The player has helped the friend out of a lock.
+    bool helped = false; ///< The player has helped the friend out of a lock; known only while it holds.
 };
 
 /// Lives, the division lock, the rank and a premium right granted by the settings are worked out at each
