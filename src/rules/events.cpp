@@ -43,6 +43,13 @@ void DuelVerdict::members(JsonValue& json)
     json("opponentAnswers", opponentAnswers);
 }
 
+void TakenAnswer::members(JsonValue& json)
+{
+    json("index", index);
+    json("time", time, std::chrono::milliseconds::zero(), std::chrono::milliseconds(TIME_ROUND));
+    json("opponentTime", opponentTime);
+}
+
 void AlreadyConnected::members(JsonValue& json)
 {
     json("channel", channel);

@@ -65,6 +65,16 @@ struct DuelVerdict {
     void members(JsonValue& json);
 };
 
+/// The server's word to the sender of an answer: the time at which it took it, which may be later than the
+/// answer claimed, and in a duel against a computer the time of the computer's answer that came with it.
+struct TakenAnswer {
+    int index = -1; ///< The round, from 0.
+    std::chrono::milliseconds time = TIME_ROUND;
+    std::optional<std::chrono::milliseconds> opponentTime;
+
+    void members(JsonValue& json);
+};
+
 struct AlreadyConnected {
     std::string channel;
 
@@ -90,6 +100,8 @@ inline constexpr ChannelEvent<NoData> clientDisconnected{"client_disconnected"};
 // Between the players, on the duel's channel.
 inline constexpr ChannelEvent<GameAnswer> gameAnswer{"client-game_answer"};
 inline constexpr ChannelEvent<NamedPlayer> pauseApp{"client-pause_app"};
+// From the server, on the duel's channel, to the sender of an answer alone.
+inline constexpr ChannelEvent<TakenAnswer> answerTaken{"answer_taken"};
 
 } // namespace events
 

@@ -108,7 +108,7 @@ TEST_F(Duelling, TheSocketSaysWhoAnsweredAndOnlyTheFirstAnswerOfARoundCounts)
         clientFrame(events::gameAnswer, ada.duel->channel,
                     {rightAnswer, -5000ms, 0, DuelId("other"), ben.id, RoundAnswer{rightAnswer, 0ms, 0}}));
     answer(ada, 0, 2);
-    EXPECT_THAT(ada.duel->take(), IsEmpty());
+    EXPECT_THAT(ada.duel->take(), ElementsAre("answer_taken"));
     EXPECT_EQ(ben.duel->frames.size(), 1U);
     EXPECT_EQ(ben.duel->lastData("client-game_answer"),
               encode(GameAnswer{rightAnswer, 0ms, 0, ada.game.id, ada.id}));
@@ -238,6 +238,7 @@ TEST_F(Duelling, AnAnswerCannotClaimLessTimeThanTheServerHasSeenPass)
         ben.duel->take();
         answer(ada, 1, rightAnswer, sent.claimed);
         const Duration taken = ben.duel->last(events::gameAnswer).time;
+        EXPECT_EQ(ada.duel->last(events::answerTaken).time, taken) << "as the sender is told";
         leaveChannel(ben);
         EXPECT_EQ(ada.presence->last(events::playerLeft).score, sent.points);
         EXPECT_EQ(pointsForAnswer(rightAnswer, taken, 2, questionsPerDuel), sent.points);
@@ -264,7 +265,14 @@ TEST_F(Duelling, ABurstOfEarlyAnswersIsRelayedInOrderAtTheSlowestTime)
     }
     EXPECT_THAT(rounds, ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_THAT(times, ElementsAre(0ms, 10s, 10s, 10s, 10s, 10s));
-    EXPECT_THAT(ada.duel->take(), IsEmpty());
+    std::vector<Duration> confirmed;
+    for (const ChannelFrame& frame : ada.duel->frames) {
+        ASSERT_EQ(frame.event, events::answerTaken.name);
+        const TakenAnswer taken = decode<TakenAnswer>(frame.data, Decoding::strict).value();
+        EXPECT_FALSE(taken.opponentTime);
+        confirmed.push_back(taken.time);
+    }
+    EXPECT_EQ(confirmed, times) << "the sender is told what its opponent was";
 
     for (int index = 0; index < questionsPerDuel; ++index) {
         answer(ben, index, noAnswer);
@@ -355,6 +363,16 @@ TEST_F(Duelling, AComputerIsScoredFromThePlayersMessagesAndListedAsItWasDressed)
     EXPECT_EQ(encode(profile.games.at(0).player2),
               encode(SeasonGameEntry::Opponent{0, "Chloé", freeAvatar(), 19 * 7, "IT"}));
     EXPECT_EQ(profile.nbLives, 2);
+}
+
+TEST_F(Duelling, APlayerIsToldTheTimesTakenForTheirAnswerAndTheComputers)
+{
+    startComputerDuel();
+    answerWithComputer(0, rightAnswer, rightAnswer);
+    EXPECT_EQ(encode(ada.duel->last(events::answerTaken)), encode(TakenAnswer{0, 500ms, 1500ms}));
+    answerWithComputer(1, rightAnswer, rightAnswer);
+    EXPECT_EQ(encode(ada.duel->last(events::answerTaken)), encode(TakenAnswer{1, 10s, 10s}))
+        << "before the round can have begun";
 }
 
 TEST_F(Duelling, AMinuteOfSilenceLosesToAComputer)

@@ -106,8 +106,9 @@ void Duels::answer(UserId user, const GameAnswer& answer)
     // The computer's time is the player's word either way, and a later one could only help the player.
     if (isComputer)
         duel->sheet.record(otherSide(side), drawn, timers_.now(), TIME_ROUND);
-    // Relayed before anything is booked: the opponent is waiting for it.
+    // Relayed and confirmed before anything is booked: both games are waiting for it.
     relay(*duel, side, duel->sheet.recorded(side, answer.index));
+    confirm(*duel, side, answer.index);
     sockets_.flush();
     if (duel->sheet.isComplete()) {
         book(*duel, std::nullopt);
@@ -178,6 +179,20 @@ void Duels::relay(const Duel& duel, Side from, const RoundAnswer& answer)
     if (const auto socket = duel.seats[otherSide(from)].socket)
         sockets_.send(*socket, events::gameAnswer,
                       {answer.answer, answer.time, answer.index, duel.id, duel.seats[from].player.id});
+}
+
+/// The sender's game scores its own answer, and the computer's, at the times taken here, which the opponent
+/// has been told.
+void Duels::confirm(const Duel& duel, Side from, int index)
+{
+    const auto socket = duel.seats[from].socket;
+    if (!socket)
+        return;
+    TakenAnswer taken{.index = index, .time = duel.sheet.recorded(from, index).time};
+    if (const auto& computers = duel.sheet.answersOf(otherSide(from)).at(static_cast<std::size_t>(index));
+        duel.kind == DuelKind::computer && computers)
+        taken.opponentTime = computers->time;
+    sockets_.send(*socket, events::answerTaken, taken);
 }
 
 /// Starts the wait for the next answer.

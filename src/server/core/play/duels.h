@@ -44,6 +44,7 @@ public:
 private:
     Duel* find(UserId user);
     void relay(const Duel& duel, Side from, const RoundAnswer& answer);
+    void confirm(const Duel& duel, Side from, int index);
     void watch(Duel& duel);
     void joiningTimeIsUp(Duel& duel);
     void forfeit(Duel& duel, Side leaver);
