@@ -178,6 +178,35 @@ TEST(RoundEngine, AnAnswerThatIsWaitingForItsMomentIsScoredBeforeItsRoundCloses)
     EXPECT_FALSE(duel.engine.answerOf(Player::opponent));
 }
 
+TEST(RoundEngine, AScoredAnswerIsScoredAgainAtTheTimeTheServerTookIt)
+{
+    Duel duel;
+    int rescorings = 0;
+    duel.engine.rescored.connect(duel.scope, [&](Player player) { rescorings += player == Player::user; });
+    for (int index = 0; index < questionsPerDuel; ++index) {
+        duel.waitFor(RoundStep::running);
+        duel.wait(index == 0 ? 999ms : 0ms);
+        duel.engine.answer(rightAnswer);
+        duel.engine.receive({wrong, 0ms, index});
+        if (index == 0) {
+            duel.engine.retime(Player::user, 1, 5s);
+            duel.engine.retime(Player::user, 0, 999ms);
+            EXPECT_EQ(rescorings, 0) << "a round not scored yet, or a time that changes nothing";
+            duel.engine.retime(Player::user, 0, 3500ms);
+            EXPECT_EQ(duel.score(Player::user), 17);
+        }
+    }
+    duel.wait(1min);
+    duel.engine.retime(Player::user, 5, 20s);
+    duel.engine.stop();
+    duel.engine.retime(Player::user, 1, 2500ms);
+
+    EXPECT_EQ(duel.score(Player::user), 17 + 18 + 3 * 20 + 2 * 10);
+    EXPECT_EQ(duel.engine.tally(Player::user).totalTime, 3500ms + 2500ms + TIME_ROUND);
+    EXPECT_EQ(rescorings, 3);
+    EXPECT_EQ(duel.score(Player::opponent), 0);
+}
+
 TEST(RoundEngine, TimeRunsOutForThePlayerAndPatienceForTheOpponent)
 {
     Duel duel;

@@ -41,6 +41,12 @@ void ScoreBar::growTo(int score, Millis time)
     sliceImage::changeSize(green_, heightOf(score), time);
 }
 
+void ScoreBar::showScore(int score, Millis time)
+{
+    yellow_.height = heightOf(score);
+    sliceImage::changeSize(green_, heightOf(score), time);
+}
+
 void ScoreBar::flashRed(Millis time)
 {
     red_.animate({.time = time / 2, .easing = easing::outQuint, .alpha = flashAlpha},

@@ -23,6 +23,8 @@ public:
     void flashRed(Millis time);
     /// Turns yellow again after `growTo`.
     void settle(Millis time);
+    /// The total has changed without a new answer: the bar takes its height and keeps its colour.
+    void showScore(int score, Millis time);
 
 private:
     Image& addPiece(const char* picture);

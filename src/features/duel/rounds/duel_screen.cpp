@@ -83,10 +83,31 @@ void DuelScreen::listenToChannel()
     Observer& channel = game.PHGameManager.observer;
     channel.addObs(playing_, events::gameAnswer,
                    [this](const GameAnswer& answer) { engine_.receive(answer.own()); });
+    channel.addObs(playing_, events::answerTaken, [this](const TakenAnswer& taken) { answerTaken(taken); });
     channel.close.connect(playing_, [this](const ChannelClose& close) {
         if (!close.asked)
             gameFinished(EndReason::connection_error);
     });
+}
+
+/// The server may have taken an answer later than it claimed, and its time is the one that it books and that
+/// the opponent's game scores. A server that never says keeps the times here.
+void DuelScreen::answerTaken(const TakenAnswer& taken)
+{
+    if (taken.index < 0 || static_cast<std::size_t>(taken.index) >= gameInfos().data.size())
+        return;
+    const auto index = static_cast<std::size_t>(taken.index);
+    engine_.retime(Player::user, index, taken.time);
+    if (taken.opponentTime && gameInfos().player2.bot)
+        engine_.retime(Player::opponent, index, *taken.opponentTime);
+    answersTaken_ = std::max(answersTaken_, index + 1);
+    if (awaiting_ == EndReason::game_succeed && !awaitsLastAnswerTaken())
+        finish(EndReason::game_succeed);
+}
+
+bool DuelScreen::awaitsLastAnswerTaken() const
+{
+    return answersTaken_ > 0 && answersTaken_ < gameInfos().data.size();
 }
 
 void DuelScreen::sendAnswer(GameAnswer answer)
@@ -145,7 +166,11 @@ void DuelScreen::gameFinished(EndReason reason)
     // Whether a duel that the opponent left counts is the server's to say, and it says so on the presence
     // channel right after it has relayed the pause.
     if (reason == EndReason::pause_app || reason == EndReason::player_left)
-        return awaitVerdict(reason);
+        return awaitServer(reason, verdictPatience);
+    // A server that has said when it took the player's answers says so of the last one as well, which may
+    // still be on its way when the last round has closed here.
+    if (reason == EndReason::game_succeed && awaitsLastAnswerTaken())
+        return awaitServer(reason, serverPatience);
     finish(reason);
 }
 
@@ -155,15 +180,16 @@ void DuelScreen::opponentLeft(const DuelVerdict& verdict)
         return;
     if (verdict.counts)
         verdict_ = verdict;
-    finish(awaiting_.value_or(EndReason::player_left));
+    // While the last answer was on its way, the server saw the opponent leave first.
+    finish(awaiting_ && *awaiting_ != EndReason::game_succeed ? *awaiting_ : EndReason::player_left);
 }
 
-void DuelScreen::awaitVerdict(EndReason reason)
+void DuelScreen::awaitServer(EndReason reason, Millis patience)
 {
     awaiting_ = reason;
     pauseGame();
     game.waitScreen.appear();
-    playing_.after(verdictPatience, [this] { finish(*awaiting_); });
+    playing_.after(patience, [this] { finish(*awaiting_); });
 }
 
 void DuelScreen::finish(EndReason reason)

@@ -86,7 +86,11 @@ private:
     void listenToChannel();
     void sendAnswer(GameAnswer answer);
     void takeScreenshot();
-    void awaitVerdict(EndReason reason);
+    void answerTaken(const TakenAnswer& taken);
+    /// Whether the server has said when it took some of the player's answers, but not yet the last one.
+    bool awaitsLastAnswerTaken() const;
+    /// Under the busy overlay, until the server's word or the end of `patience`.
+    void awaitServer(EndReason reason, Millis patience);
     void finish(EndReason reason);
     std::vector<bool> bookedAnswers(Player player) const;
 
@@ -100,6 +104,8 @@ private:
     /// Why the duel is waiting for the server's word.
     std::optional<EndReason> awaiting_;
     std::optional<DuelVerdict> verdict_;
+    /// Up to which round, counted from 1, the server has said when it took the player's answer.
+    std::size_t answersTaken_ = 0;
 };
 
 } // namespace kelvaro::duel

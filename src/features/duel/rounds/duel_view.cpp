@@ -37,6 +37,11 @@ DuelView::DuelView(Stage& stage, Game& game, RoundEngine& engine, const GameCrea
     engine.countdownChanged.connect(scope(),
                                     [this](std::chrono::seconds left) { topBar_.showCountdown(left); });
     engine.scored.connect(scope(), [this](Player player) { showAnswer(player); });
+    engine.rescored.connect(scope(), [this](Player player) {
+        const int score = engine_.tally(player).score;
+        topBar_.updateScore(player, score);
+        bars_[player]->showScore(score, timing::fade);
+    });
 }
 
 void DuelView::freeze()

@@ -78,6 +78,24 @@ void RoundEngine::receive(const RoundAnswer& answer)
     timers_.after(early, [this] { answerReceived(Player::opponent); });
 }
 
+void RoundEngine::retime(Player player, std::size_t index, Millis time)
+{
+    if (index >= scoredAnswers_[player].size())
+        return;
+    RoundAnswer& given = scoredAnswers_[player][index];
+    time = std::clamp<Millis>(time, 0ms, TIME_ROUND);
+    if (time == given.time)
+        return;
+    const int round = static_cast<int>(index) + 1;
+    const int rounds = static_cast<int>(duel_.data.size());
+    Tally& tally = tallies_[player];
+    tally.score += pointsForAnswer(given.answer, time, round, rounds) -
+                   pointsForAnswer(given.answer, given.time, round, rounds);
+    tally.totalTime += time - given.time;
+    given.time = time;
+    rescored(player);
+}
+
 Millis RoundEngine::elapsed() const
 {
     const Millis now = timers_.loop().clock().running();
@@ -163,6 +181,7 @@ void RoundEngine::answerReceived(Player player)
         pointsForAnswer(given->answer, given->time, questionNumber_, static_cast<int>(duel_.data.size()));
     tally.answers.push_back(isRight);
     tally.totalTime += given->time;
+    scoredAnswers_[player].push_back(*given);
 
     if (bothAnswered()) {
         countdown_.cancel();

@@ -57,6 +57,9 @@ public:
     void answer(int key);
     /// An answer from the other game, which counts once, for the round that it names, however early it is.
     void receive(const RoundAnswer& answer);
+    /// Scores that player's answer of that round (from 0), once it has been scored, as given at `time`
+    /// instead: the server has the last word on when an answer came. Also once the engine has stopped.
+    void retime(Player player, std::size_t index, Millis time);
 
     /// The round being prepared or played, from 1.
     int questionNumber() const { return questionNumber_; }
@@ -73,6 +76,8 @@ public:
     Signal<std::chrono::seconds> countdownChanged;
     /// That player's answer has been added to their tally.
     Signal<Player> scored;
+    /// That player's tally has changed with an answer scored again.
+    Signal<Player> rescored;
     /// The player's answer is to go out, with the computer's if that is the opponent.
     Signal<GameAnswer> send;
     /// The last round has closed.
@@ -115,6 +120,8 @@ private:
     int questionNumber_ = 0;
     Round round_;
     PerPlayer<Tally> tallies_;
+    /// As scored, by round.
+    PerPlayer<std::vector<RoundAnswer>> scoredAnswers_;
     /// What the other game has sent, by round.
     std::vector<std::optional<RoundAnswer>> received_;
 };

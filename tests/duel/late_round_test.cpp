@@ -1,0 +1,183 @@
+// An honest game that begins a round late, because the answer that ended the round before was held up on its
+// way to it: the server takes its next answer at a later time than it claims, and both games and the server
+// still tell the same story.
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "rules/events.h"
+#include "rules/replies.h"
+#include "ui/params/duel_result_params.h"
+#include "ui/params/friend_duel_result_params.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro::rig {
+namespace {
+
+enum class Kind { random, friendly };
+
+struct Row {
+    Kind kind;
+    /// From 0: the round whose last answer reaches Ada late, so that the next one begins late on her screen.
+    int heldRound;
+    /// Each way.
+    Millis latency;
+};
+
+/// Far more than the allowance that the server gives the network.
+constexpr Millis hold = 6s;
+
+/// All that the game and the server each work out for themselves, but for the clock.
+std::string booksOf(UserProfile profile)
+{
+    UserStatistics& statistics = profile.statistics;
+    statistics.playTime = {};
+    statistics.lastGameAt = {};
+    statistics.bestDivision = statistics.rank = 0;
+    std::string books = encode(statistics) + " lives " + std::to_string(profile.nbLives);
+    for (const SeasonGameEntry& entry : profile.games)
+        books += ' ' + entry.player2.username + ':' + std::to_string(entry.player1.score) + '-' +
+                 std::to_string(entry.player2.score);
+    return books;
+}
+
+std::vector<int> recordOf(const FriendStatsMap& records)
+{
+    for (const auto& [id, entry] : records) {
+        if (entry.nbGames > 0)
+            return {entry.w, entry.d, entry.l};
+    }
+    return {};
+}
+
+std::vector<int> recordOf(DuelResult result)
+{
+    switch (result) {
+    case DuelResult::won: return {1, 0, 0};
+    case DuelResult::drawn: return {0, 1, 0};
+    case DuelResult::lost: break;
+    }
+    return {0, 0, 1};
+}
+
+struct LateRound : testing::TestWithParam<Row> {
+    World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+
+    bool isFriendly() const { return GetParam().kind == Kind::friendly; }
+
+    void startDuel()
+    {
+        if (isFriendly()) {
+            ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+            ben.tap("ACCEPT_FRIEND_CHALLENGE");
+        } else {
+            ada.tap("START_A_NEW_GAME");
+            ben.tap("START_A_NEW_GAME");
+        }
+        const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
+        ada.expectScreen(duel);
+        ben.expectScreen(duel);
+    }
+
+    /// Ben's answer to that round is held up on its way to Ada, and so is whatever follows it.
+    void holdUpBensAnswer(int round)
+    {
+        FakeNetwork& network = ada.phone.network;
+        network.filterIncoming = [this, round, &network](std::string& text) {
+            const std::optional<ChannelFrame> frame = decodeFrame(text);
+            if (frame && frame->event == events::gameAnswer.name &&
+                decode<GameAnswer>(frame->data).value_or(GameAnswer{}).index == round) {
+                network.latency = GetParam().latency + hold;
+                world.timeline.after(1ms, [this, &network] { network.latency = GetParam().latency; });
+            }
+            return true;
+        };
+    }
+
+    std::vector<int> serverRecordOf(const Player& player)
+    {
+        const auto reply =
+            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
+        return recordOf(reply.value().byFriend());
+    }
+
+    /// Every round is right for both, in 300 ms, but Ben is slower to answer the held one: honest times
+    /// would give Ada the win by two points.
+    void play()
+    {
+        const int held = GetParam().heldRound;
+        playRounds(ada, rightAfter(300ms), ben, rightAfter(300ms), held);
+        playRounds(ada, rightAfter(300ms), ben, rightAfter(2100ms));
+        playRounds(ada, rightAfter(300ms), ben, rightAfter(300ms), questionsPerDuel - held - 1);
+    }
+};
+
+TEST_P(LateRound, BothGamesAndTheServerTellTheSameStory)
+{
+    ada.phone.network.latency = ben.phone.network.latency = GetParam().latency;
+    ada.patience = ben.patience = 2min;
+    startDuel();
+    const auto adaBooks = ada.game().store.getObjectForKey(keys::profil);
+    const auto benBooks = ben.game().store.getObjectForKey(keys::profil);
+    holdUpBensAnswer(GetParam().heldRound);
+    play();
+
+    if (isFriendly()) {
+        const auto hers = std::any_cast<FriendDuelResultParams>(
+            ada.expectScreen(screens::stats_end_friends).game().screens.params());
+        const auto his = std::any_cast<FriendDuelResultParams>(
+            ben.expectScreen(screens::stats_end_friends).game().screens.params());
+        EXPECT_EQ(std::pair(hers.player1.score, hers.player2.score),
+                  std::pair(his.player2.score, his.player1.score));
+        EXPECT_LT(hers.player1.score, GAME_MAX_POINTS) << "the server took an answer of hers later";
+        ada.wait(2s);
+        const std::vector<int> onServer = serverRecordOf(ada);
+        EXPECT_EQ(recordOf(hers.result), onServer);
+        EXPECT_EQ((std::vector{hers.player2.w, hers.player2.d, hers.player2.l}), onServer);
+        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
+        EXPECT_EQ(recordOf(ben.game().store.valueForKey(keys::friends_stats)), serverRecordOf(ben));
+        return;
+    }
+
+    const auto hers =
+        std::any_cast<DuelResultParams>(ada.expectScreen(screens::stats_end_game).game().screens.params());
+    const auto his =
+        std::any_cast<DuelResultParams>(ben.expectScreen(screens::stats_end_game).game().screens.params());
+    EXPECT_EQ(std::pair(hers.userScore, hers.opponentScore), std::pair(his.opponentScore, his.userScore));
+    ada.wait(2s);
+    const UserProfile onServer = world.server.profileOf(ada.name);
+    EXPECT_LT(onServer.games.at(0).player1.score, GAME_MAX_POINTS)
+        << "the server took an answer of hers later";
+    EXPECT_EQ(std::pair(hers.userScore, hers.opponentScore),
+              std::pair(onServer.games.at(0).player1.score, onServer.games.at(0).player2.score));
+    EXPECT_EQ(booksOf(*adaBooks), booksOf(onServer));
+    EXPECT_EQ(booksOf(ada.profile()), booksOf(onServer)) << "the next profile from the server";
+    EXPECT_EQ(booksOf(*benBooks), booksOf(world.server.profileOf(ben.name)));
+}
+
+// With 1300 ms each way, the server's word on her last answer comes after her game could have shown the
+// results.
+INSTANTIATE_TEST_SUITE_P(, LateRound,
+                         testing::ValuesIn(std::vector<Row>{
+                             {Kind::random, 2, 10ms},
+                             {Kind::random, 2, 300ms},
+                             {Kind::random, 4, 10ms},
+                             {Kind::random, 4, 300ms},
+                             {Kind::random, 4, 1300ms},
+                             {Kind::friendly, 2, 10ms},
+                             {Kind::friendly, 2, 300ms},
+                             {Kind::friendly, 4, 10ms},
+                             {Kind::friendly, 4, 300ms},
+                             {Kind::friendly, 4, 1300ms},
+                         }),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             const Row& row = info.param;
+                             return std::string(row.kind == Kind::random ? "Random" : "Friendly") + "_Round" +
+                                    std::to_string(row.heldRound + 2) + "Late_" +
+                                    std::to_string(row.latency.count()) + "ms";
+                         });
+
+} // namespace
+} // namespace kelvaro::rig
