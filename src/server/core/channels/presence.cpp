@@ -36,9 +36,12 @@ void Presence::attach(const UserProfile& profile, SocketId socket, GameVersion v
     sockets_.send(socket, events::userInfo, profile);
     if (version == GameVersion::outdated)
         sockets_.send(socket, events::invalidClientVersion);
+    // Those the profile shows offline have no socket to tell.
     std::vector<UserId> friends;
-    for (const FriendRecord& friendRecord : profile.friends)
-        friends.push_back(friendRecord.id);
+    for (const FriendRecord& friendRecord : profile.friends) {
+        if (friendRecord.isOnline())
+            friends.push_back(friendRecord.id);
+    }
     settle(user, friends);
 }
 
