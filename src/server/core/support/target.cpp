@@ -14,10 +14,12 @@ Target::Target(std::string_view text)
 
 std::string Target::parameter(std::string_view name) const
 {
-    const std::string prefix = std::string(name) + "=";
-    for (const std::string& pair : split(query, "&")) {
-        if (pair.starts_with(prefix))
-            return pair.substr(prefix.size());
+    for (std::string_view rest = query; !rest.empty();) {
+        const std::size_t end = rest.find('&');
+        const std::string_view pair = rest.substr(0, end);
+        if (pair.starts_with(name) && pair.substr(name.size()).starts_with('='))
+            return std::string(pair.substr(name.size() + 1));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     return {};
 }
