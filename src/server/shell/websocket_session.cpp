@@ -46,7 +46,8 @@ void WebSocketSession::accept(const Request& upgrade, asio::const_buffer early)
 
 void WebSocketSession::send(std::string_view text)
 {
-    if (closeCode_)
+    // Nothing may follow a close frame, whichever side sent it first.
+    if (closeCode_ || !stream_.is_open())
         return;
     if (text.size() + stream_.next_layer().unsentBytes() > maxUnsentBytes)
         return drop();
