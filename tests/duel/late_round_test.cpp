@@ -179,5 +179,50 @@ INSTANTIATE_TEST_SUITE_P(, LateRound,
                                     std::to_string(row.latency.count()) + "ms";
                          });
 
+/// What the server has told the player's game about the times at which it took its answers.
+std::vector<TakenAnswer> takenFrom(const Player& player)
+{
+    std::vector<TakenAnswer> taken;
+    for (const auto& connection : player.phone.network.connections) {
+        for (const std::string& text : connection->received) {
+            const std::optional<ChannelFrame> frame = decodeFrame(text);
+            if (frame && frame->event == events::answerTaken.name)
+                taken.push_back(decode<TakenAnswer>(frame->data).value());
+        }
+    }
+    return taken;
+}
+
+/// Against a computer, one message carries both answers of a round. One that is held up on its way lets the
+/// next one come before its round can have begun, and the server takes both of its answers at the slowest
+/// time.
+TEST(LateComputerRound, BothAnswersAreScoredAsTheServerTookThem)
+{
+    World world;
+    Player& player = world.signedIn();
+    player.patience = 2min;
+    player.tap("START_A_NEW_GAME").expectScreen(screens::game);
+    const auto books = player.game().store.getObjectForKey(keys::profil);
+    playRounds(player, rightAfter(300ms));
+    // So late in the round that the computer has answered, and the tap sends both; held for longer than the
+    // next round can last.
+    waitForButtons(player).wait(9400ms);
+    player.phone.network.latency = 15s;
+    playRounds(player, rightAfter(100ms));
+    player.phone.network.latency = 10ms;
+    playRounds(player, rightAfter(300ms), questionsPerDuel - 2);
+
+    const auto shown =
+        std::any_cast<DuelResultParams>(player.expectScreen(screens::stats_end_game).game().screens.params());
+    player.wait(2s);
+    const std::vector<TakenAnswer> taken = takenFrom(player);
+    ASSERT_EQ(taken.size(), std::size_t{questionsPerDuel});
+    EXPECT_EQ(encode(taken[2]), encode(TakenAnswer{2, TIME_ROUND, TIME_ROUND}));
+    const UserProfile onServer = world.server.profileOf(player.name);
+    EXPECT_EQ(std::pair(shown.userScore, shown.opponentScore),
+              std::pair(onServer.games.at(0).player1.score, onServer.games.at(0).player2.score));
+    EXPECT_EQ(booksOf(*books), booksOf(onServer));
+}
+
 } // namespace
 } // namespace kelvaro::rig
