@@ -46,13 +46,14 @@ std::vector<int> recordOf(const FriendStatsMap& records)
     return {};
 }
 
-struct LeftDuel : testing::TestWithParam<Row> {
-    World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
+template <class Params>
+struct Leaving : testing::TestWithParam<Params> {
+    World world{{.server = {.premiumForAll = this->GetParam().kind == Kind::friendly}}};
     std::pair<Player&, Player&> both = world.twoFriends();
     Player& ada = both.first;
     Player& ben = both.second;
 
-    bool isFriendly() const { return GetParam().kind == Kind::friendly; }
+    bool isFriendly() const { return this->GetParam().kind == Kind::friendly; }
 
     void startDuel()
     {
@@ -98,6 +99,8 @@ struct LeftDuel : testing::TestWithParam<Row> {
         return recordOf(reply.value().byFriend());
     }
 };
+
+using LeftDuel = Leaving<Row>;
 
 TEST_P(LeftDuel, TheSurvivorTheServerAndTheNextProfileAgree)
 {
@@ -199,6 +202,140 @@ TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
     EXPECT_EQ(counted, !onServer.empty());
     EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
 }
+
+struct BothLeaveRow {
+    Kind kind;
+    Millis latency;
+    /// Ben leaves that long after the last answer of the first round, and Ada `adaAfter` later still.
+    Millis benAfter;
+    Millis adaAfter;
+};
+
+struct BothLeave : testing::TestWithParam<BothLeaveRow> {
+    World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+
+    bool isFriendly() const { return GetParam().kind == Kind::friendly; }
+
+    /// What the server booked for that player: 'w', 'd', 'l', or '-' for nothing.
+    char bookedFor(const Player& player)
+    {
+        if (isFriendly()) {
+            const auto reply =
+                decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
+            const std::vector<int> record = recordOf(reply.value().byFriend());
+            if (record.empty())
+                return '-';
+            return record[0] > 0 ? 'w' : record[1] > 0 ? 'd' : 'l';
+        }
+        const UserStatistics statistics = world.server.profileOf(player.name).statistics;
+        if (statistics.nbGames == 0)
+            return '-';
+        return statistics.nbWins > 0 ? 'w' : statistics.nbDraws > 0 ? 'd' : 'l';
+    }
+
+    /// What the player's game said: 'l' for the alert of a lost duel, 'w' for won results or the news that
+    /// the opponent left, '-' for neither.
+    char shownTo(Player& player)
+    {
+        const Screens& screens = player.game().screens;
+        player.waitUntil("the duel is over", [&] {
+            return player.sees("AV_TITLE_PREVENT_CHEATING") || player.sees("AV_TITLE_PLAYER_LEFT_CANCEL") ||
+                   screens.isCurrent(screens::home2) || screens.isCurrent(screens::home_friends) ||
+                   screens.isCurrent(screens::stats_end_game) ||
+                   screens.isCurrent(screens::stats_end_friends);
+        });
+        player.wait(600ms);
+        char shown = player.sees("AV_TITLE_PREVENT_CHEATING")     ? 'l'
+                     : player.sees("AV_TITLE_PLAYER_LEFT_CANCEL") ? 'w'
+                                                                  : '-';
+        while (player.tryTap("OK"))
+            player.wait(600ms);
+        player.wait(1s);
+        if (const auto* result = std::any_cast<DuelResultParams>(&screens.params()))
+            shown = result->userScore > result->opponentScore ? 'w' : 'l';
+        if (const auto* result = std::any_cast<FriendDuelResultParams>(&screens.params()))
+            shown = result->result == DuelResult::won ? 'w' : result->result == DuelResult::lost ? 'l' : 'd';
+        return shown;
+    }
+
+    /// What the player's game keeps of the duel, and what the server does.
+    std::pair<std::string, std::string> books(const Player& player)
+    {
+        if (isFriendly()) {
+            const auto reply =
+                decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
+            return {testing::PrintToString(recordOf(player.game().store.valueForKey(keys::friends_stats))),
+                    testing::PrintToString(recordOf(reply.value().byFriend()))};
+        }
+        return {booksOf(player.profile()), booksOf(world.server.profileOf(player.name))};
+    }
+};
+
+/// Each gives up, one a moment after the other: no game says that a duel was lost which the server booked
+/// as won, and each keeps what the server booked.
+TEST_P(BothLeave, EachGameSaysWhatTheServerBookedForItsPlayer)
+{
+    const BothLeaveRow row = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = ben.patience = 1min;
+    if (isFriendly()) {
+        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+        ben.tap("ACCEPT_FRIEND_CHALLENGE");
+    } else {
+        ada.tap("START_A_NEW_GAME");
+        ben.tap("START_A_NEW_GAME");
+    }
+    const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
+    ada.expectScreen(duel);
+    ben.expectScreen(duel);
+    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
+    world.wait(row.benAfter);
+    ben.suspend();
+    world.wait(row.adaAfter);
+    ada.suspend();
+    world.wait(2s);
+    ben.resume();
+    ada.resume();
+
+    for (Player* player : {&ben, &ada}) {
+        SCOPED_TRACE(player->name);
+        const char shown = shownTo(*player);
+        const char booked = bookedFor(*player);
+        EXPECT_EQ(shown == 'l', booked == 'l') << "shown " << shown << ", booked " << booked;
+        if (booked == 'w') {
+            EXPECT_EQ(shown, 'w');
+        }
+    }
+    world.wait(3s);
+    for (const Player* player : {&ben, &ada}) {
+        const auto [kept, booked] = books(*player);
+        EXPECT_EQ(kept, booked) << player->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAfterTheOther, BothLeave, testing::ValuesIn([] {
+                             std::vector<BothLeaveRow> rows;
+                             for (const Kind kind : {Kind::random, Kind::friendly}) {
+                                 for (const Millis latency : {0ms, 80ms, 250ms}) {
+                                     for (const Millis ben : {2000ms, 3000ms}) {
+                                         for (const Millis ada : {0ms, 100ms, 200ms, 300ms, 400ms, 500ms,
+                                                                  600ms, 1000ms, 1500ms, 4000ms})
+                                             rows.push_back({kind, latency, ben, ada});
+                                     }
+                                 }
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             const BothLeaveRow& row = info.param;
+                             return std::string(row.kind == Kind::random ? "Random" : "Friend") +
+                                    std::to_string(row.latency.count()) + "msLatencyBenAt" +
+                                    std::to_string(row.benAfter.count()) + "msAdaAfter" +
+                                    std::to_string(row.adaAfter.count()) + "ms";
+                         });
 
 struct GiveUp {
     int roundsPlayed;

@@ -56,18 +56,26 @@ void RandomDuelScreen::endGameBehaviour(EndReason reason)
     });
 }
 
-/// The profile that the server sends once the game is back tells: a duel that counts has been booked. It is
-/// then also the left duel of the home screen, which has nothing more to announce.
-void RandomDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+/// The profile that the server sends once the game is back tells: a duel that counts has been booked. A lost
+/// one is then also the left duel of the home screen, which has nothing more to announce.
+void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told)
 {
-    const auto tell = awaitServersWord(std::move(told), false);
+    const auto tell = awaitServersWord<std::optional<DuelResult>>(std::move(told), std::nullopt);
     game.PHManager.observer.addObs(visit(), events::userInfo, [this, tell](const UserProfile& profile) {
-        const bool counts = profile.statistics.nbGames > previous_profil_->statistics.nbGames;
-        if (counts && !profile.games.empty() && profile.games.front().id == gameID()) {
+        const UserStatistics& before = previous_profil_->statistics;
+        const UserStatistics& after = profile.statistics;
+        std::optional<DuelResult> booked;
+        if (after.nbWins > before.nbWins)
+            booked = DuelResult::won;
+        else if (after.nbDraws > before.nbDraws)
+            booked = DuelResult::drawn;
+        else if (after.nbGames > before.nbGames)
+            booked = DuelResult::lost;
+        if (booked == DuelResult::lost && !profile.games.empty() && profile.games.front().id == gameID()) {
             game.store.setObjectForKey(keys::game_left, gameID());
             game.store.synchronize();
         }
-        tell(counts);
+        tell(booked);
     });
 }
 

@@ -17,7 +17,7 @@ private:
     void willShow() override;
     void answerScored(Player player) override;
     void endGameBehaviour(EndReason reason) override;
-    void learnWhetherGivingUpCounts(std::function<void(bool)> told) override;
+    void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told) override;
 
     DuelResultParams bookSeason(DuelEnding ending);
     bool mayShowAdvert(EndReason reason, const DuelResultParams& result) const;

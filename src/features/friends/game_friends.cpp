@@ -93,10 +93,15 @@ void FriendDuelScreen::askHeadToHead(std::function<void(const FriendStatsEntry*)
     });
 }
 
-void FriendDuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+void FriendDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told)
 {
     askHeadToHead([this, told = std::move(told)](const FriendStatsEntry* record) {
-        told(record && record->nbGames > gameInfos().player1.nbGames);
+        const PlayerRecord& before = gameInfos().player1;
+        if (record && record->w > before.nbWins)
+            return told(DuelResult::won);
+        if (record && record->d > before.nbDraws)
+            return told(DuelResult::drawn);
+        told(record && record->nbGames > before.nbGames ? std::optional{DuelResult::lost} : std::nullopt);
     });
 }
 

@@ -13,7 +13,7 @@ private:
     void willShow() override;
     void answerScored(duel::Player player) override;
     void endGameBehaviour(EndReason reason) override;
-    void learnWhetherGivingUpCounts(std::function<void(bool)> told) override;
+    void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told) override;
     void endCutOff(EndReason reason) override;
 
     const FriendStatsEntry& bookHeadToHead(DuelResult result);

@@ -144,9 +144,12 @@ void DuelScreen::surrender()
     if (gameEnded_)
         return;
     abandon();
-    learnWhetherGivingUpCounts([this](bool counts) {
-        if (!counts)
+    learnWhatGivingUpBooked([this](std::optional<DuelResult> booked) {
+        if (!booked)
             return game.screens.gotoScene(rules_.home, game.screens.back());
+        // The opponent left before the server heard that this player had: the lists at home show the win.
+        if (*booked != DuelResult::lost)
+            return goHomeUnderAlert(EndReason::player_left);
         game.alerts.showAlert(
             visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
                       .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
@@ -154,9 +157,9 @@ void DuelScreen::surrender()
     });
 }
 
-void DuelScreen::learnWhetherGivingUpCounts(std::function<void(bool)> told)
+void DuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told)
 {
-    told(true);
+    told(DuelResult::lost);
 }
 
 void DuelScreen::gameFinished(EndReason reason)

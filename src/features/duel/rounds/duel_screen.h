@@ -61,8 +61,9 @@ protected:
         return tell;
     }
 
-    /// Says whether the server counts the duel that the player has just given up.
-    virtual void learnWhetherGivingUpCounts(std::function<void(bool)> told);
+    /// Says what the server booked for the player in the duel that they have just given up: a loss, or a
+    /// win when the opponent had left first; nothing when it does not count.
+    virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
     /// Ends a duel whose channel failed before it was over: by default, home under the alert.
     virtual void endCutOff(EndReason reason);
     void goHomeUnderAlert(EndReason reason);
