@@ -46,6 +46,11 @@ std::vector<int> recordOf(const FriendStatsMap& records)
     return {};
 }
 
+/// A row whose verdict reaches the survivor that much later than the server sends it.
+struct LateRow : Row {
+    Millis delay;
+};
+
 template <class Params>
 struct Leaving : testing::TestWithParam<Params> {
     World world{{.server = {.premiumForAll = this->GetParam().kind == Kind::friendly}}};
@@ -202,6 +207,71 @@ TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
     EXPECT_EQ(counted, !onServer.empty());
     EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
 }
+
+using LateVerdict = Leaving<LateRow>;
+
+/// However long the news of the leaving takes, within the game's patience, the survivor shows what the
+/// server booked; the store holds it in the end either way.
+TEST_P(LateVerdict, TheSurvivorWaitsForItAndShowsWhatTheServerBooked)
+{
+    const LateRow row = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = 1min;
+    auto released = std::make_shared<bool>(false);
+    ada.phone.network.filterIncoming = [this, row, released](std::string& text) {
+        if (*released || decodeFrame(text).value_or(ChannelFrame{}).event != events::playerLeft.name)
+            return true;
+        world.timeline.after(row.delay, [this, text, released] {
+            *released = true;
+            if (Connection* presence = ada.connection("presence-"))
+                presence->deliver(text);
+        });
+        return false;
+    };
+    startDuel();
+    const auto books = ada.game().store.getObjectForKey(keys::profil);
+    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
+    world.wait(row.leftAfter);
+    if (row.exit == Exit::quits)
+        ben.kill();
+    else
+        ben.suspend();
+
+    const bool counted = adaSeesTheEnd();
+    ada.wait(std::max<Millis>(row.delay, 2s) + 2s);
+    if (isFriendly()) {
+        const std::vector<int> onServer = serverRecordOf(ada);
+        EXPECT_EQ(counted, !onServer.empty());
+        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
+        return;
+    }
+    const UserProfile onServer = world.server.profileOf(ada.name);
+    // After a relayed pause the game waits so long before it goes by its own rule.
+    if (row.exit == Exit::quits || row.delay < 10s) {
+        EXPECT_EQ(counted, onServer.statistics.nbWins == 1);
+    }
+    EXPECT_EQ(booksOf(ada.profile()), booksOf(onServer)) << "the next profile from the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delayed, LateVerdict, testing::ValuesIn([] {
+        std::vector<LateRow> rows;
+        for (const Kind kind : {Kind::random, Kind::friendly}) {
+            for (const Exit exit : {Exit::quits, Exit::pauses}) {
+                for (const Millis left : {2300ms, 2700ms}) {
+                    for (const Millis delay : {500ms, 2000ms, 5000ms, 8000ms, 9500ms, 10500ms, 15000ms})
+                        rows.push_back({{kind, exit, 80ms, left}, delay});
+                }
+            }
+        }
+        return rows;
+    }()),
+    [](const testing::TestParamInfo<LateRow>& info) {
+        const LateRow& row = info.param;
+        return std::string(row.kind == Kind::random ? "Random" : "Friend") +
+               (row.exit == Exit::quits ? "Quits" : "Pauses") + std::to_string(row.leftAfter.count()) +
+               "msAfterRoundOneTold" + std::to_string(row.delay.count()) + "msLate";
+    });
 
 struct BothLeaveRow {
     Kind kind;
