@@ -137,6 +137,14 @@ TEST_P(LateRound, BothGamesAndTheServerTellTheSameStory)
         EXPECT_EQ(recordOf(hers.result), onServer);
         EXPECT_EQ((std::vector{hers.player2.w, hers.player2.d, hers.player2.l}), onServer);
         EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
+        // Where the friend's wins are those against the player.
+        const auto& friends = ada.profile().friends;
+        const auto listed = std::ranges::find(friends, ben.name, &FriendRecord::username);
+        ASSERT_NE(listed, friends.end());
+        EXPECT_EQ((std::vector{listed->nbGames - listed->nbWins - listed->nbDraws, listed->nbDraws,
+                               listed->nbWins}),
+                  onServer)
+            << "the next profile from the server";
         EXPECT_EQ(recordOf(ben.game().store.valueForKey(keys::friends_stats)), serverRecordOf(ben));
         return;
     }
