@@ -187,6 +187,35 @@ INSTANTIATE_TEST_SUITE_P(, LateRound,
                                     std::to_string(row.latency.count()) + "ms";
                          });
 
+/// The duel's channel fails while the game waits for the word on its last answer, which never comes: the duel
+/// ends as one cut off before its end, under the alert, and the game keeps the server's books.
+TEST(LastAnswerUntold, ADuelCutOffMeanwhileShowsNoResultOfItsOwn)
+{
+    World world;
+    auto [ada, ben] = world.twoFriends();
+    ada.phone.network.latency = ben.phone.network.latency = 2s;
+    ada.patience = ben.patience = 2min;
+    ada.tap("START_A_NEW_GAME");
+    ben.tap("START_A_NEW_GAME");
+    ada.expectScreen(screens::game);
+    ben.expectScreen(screens::game);
+    ada.phone.network.filterIncoming = [](std::string& text) {
+        const std::optional<ChannelFrame> frame = decodeFrame(text);
+        return !frame || frame->event != events::answerTaken.name ||
+               decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index != questionsPerDuel - 1;
+    };
+    playRounds(ada, rightAfter(300ms), ben, rightAfter(300ms), questionsPerDuel);
+    ada.waitUntil("her game waits for the word on her last answer",
+                  [&] { return ada.game().waitScreen.isOnScreen(); });
+    ada.wait(1s);
+    ASSERT_TRUE(ada.game().screens.isCurrent(screens::game));
+    ada.phone.network.cutConnections();
+
+    ada.expectAlert("AV_DESCRIPTION_CONNECTION_ERROR").tap("OK").expectScreen(screens::home2);
+    ada.wait(5s);
+    EXPECT_EQ(booksOf(ada.profile()), booksOf(world.server.profileOf(ada.name)));
+}
+
 /// What the server has told the player's game about the times at which it took its answers.
 std::vector<TakenAnswer> takenFrom(const Player& player)
 {

@@ -85,8 +85,12 @@ void DuelScreen::listenToChannel()
                    [this](const GameAnswer& answer) { engine_.receive(answer.own()); });
     channel.addObs(playing_, events::answerTaken, [this](const TakenAnswer& taken) { answerTaken(taken); });
     channel.close.connect(playing_, [this](const ChannelClose& close) {
-        if (!close.asked)
-            gameFinished(EndReason::connection_error);
+        if (close.asked)
+            return;
+        // The word on the last answer can no longer come, and the duel ends as one cut off before its end.
+        if (awaiting_ == EndReason::game_succeed)
+            return finish(EndReason::connection_error);
+        gameFinished(EndReason::connection_error);
     });
 }
 
