@@ -61,7 +61,7 @@ void PHBehavior::CBMessageReceived(const ChannelMessage& message)
         takeChallenge(*request);
     else if (const auto cancelled = message.as(events::gameRequestCancelled);
              cancelled && game_.challengeQueue != nullptr)
-        game_.challengeQueue->handleRequestCancelled(cancelled->reason);
+        game_.challengeQueue->handleRequestCancelled(*cancelled);
     else if (const auto duel = message.as(events::gameCreated))
         routeCreatedDuel(*duel);
     else if (const auto verdict = message.as(events::playerLeft))

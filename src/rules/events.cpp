@@ -32,6 +32,7 @@ void ChallengeRequest::members(JsonValue& json)
 void ChallengeCancelled::members(JsonValue& json)
 {
     json("reason", reason);
+    json("id", id);
 }
 
 void DuelVerdict::members(JsonValue& json)

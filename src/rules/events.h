@@ -48,6 +48,8 @@ constexpr std::array<std::string_view, 3> wireNames(CancelReason)
 
 struct ChallengeCancelled {
     CancelReason reason = CancelReason::cancelled;
+    /// The request that ended. A server that does not say is taken to mean whichever the game is showing.
+    std::optional<ChallengeId> id;
 
     void members(JsonValue& json);
 };

@@ -58,9 +58,9 @@ struct NotingQueue : Invitations {
         calls.push_back("add " + request.text() + " " + from.username);
     }
     void checkInvit() override {}
-    void handleRequestCancelled(CancelReason reason) override
+    void handleRequestCancelled(const ChallengeCancelled& cancelled) override
     {
-        calls.emplace_back("cancelled " + std::string(wireName(reason)));
+        calls.emplace_back("cancelled " + std::string(wireName(cancelled.reason)));
     }
     void handleAppSuspend() override { calls.emplace_back("suspend"); }
     void handleSignOut() override { calls.emplace_back("signOut"); }

@@ -282,7 +282,7 @@ TEST_F(ThreeFriends, AChallengeWithdrawnDuringADuelIsNotOfferedAfterIt)
 }
 
 /// Ada accepts Ben's challenge while Linnea withdraws the one that Ada's game holds back behind its popup,
-/// this many milliseconds after the accept (before it, when negative). The end of Linnea's names no request.
+/// this many milliseconds after the accept (before it, when negative). Ada's game hears of its end too.
 /// The duel reaches Ada late, and a player who is told that the accept failed goes to play meanwhile.
 class AWithdrawalBesideTheAccept : public ThreeFriends, public testing::WithParamInterface<int> {};
 
@@ -333,6 +333,57 @@ INSTANTIATE_TEST_SUITE_P(, AWithdrawalBesideTheAccept, testing::Range(-100, 101,
     return (offset.param < 0 ? "Before" : "After") + std::to_string(std::abs(offset.param)) + "ms";
 });
 
+/// Linnea's invitation is on Ada's screen and Ben's, newer, is held behind its popup; then one of the two
+/// friends withdraws theirs, with that much latency for all three.
+struct TwoInvitationsRow {
+    bool shownOneWithdrawn;
+    int latency;
+};
+
+class OneOfTwoInvitationsWithdrawn : public ThreeFriends,
+                                     public testing::WithParamInterface<TwoInvitationsRow> {};
+
+TEST_P(OneOfTwoInvitationsWithdrawn, LeavesTheOtherAndOffersNothingWithdrawn)
+{
+    for (Player* player : {&ada, &ben, &linnea})
+        player->phone.network.latency = Millis(GetParam().latency);
+    linnea.run([&](Game& game) {
+        friends::ChallengeQueue::of(game).challenge(
+            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
+    });
+    linnea.expectScreen(screens::waiting_opponent);
+    ada.expect("Linnea challenges you to a duel!");
+    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ada.waitUntil("Ben's invitation is held", [&] { return holdsInvitation(ada); });
+
+    Player& withdrawer = GetParam().shownOneWithdrawn ? linnea : ben;
+    Player& stayer = GetParam().shownOneWithdrawn ? ben : linnea;
+    withdrawer.tap("BACK").expectScreen(screens::home_friends);
+    ada.wait(2s);
+    const std::string withdrawn = withdrawer.name + " challenges you to a duel!";
+    const std::string standing = stayer.name + " challenges you to a duel!";
+    EXPECT_FALSE(ada.sees(withdrawn)) << "a withdrawn challenge is still offered";
+    if (ada.sees(withdrawn))
+        ada.tap("IGNORE_FRIEND_CHALLENGE").wait(1s);
+    ada.expect(standing).tap("ACCEPT_FRIEND_CHALLENGE");
+    ada.expectScreen(screens::game_friends);
+    stayer.expectScreen(screens::game_friends);
+    EXPECT_FALSE(stayer.sees("DECLINED_CHALLENGE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn([] {
+                             std::vector<TwoInvitationsRow> rows;
+                             for (const bool shown : {true, false}) {
+                                 for (const int latency : {0, 80, 250})
+                                     rows.push_back({shown, latency});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             return std::string(info.param.shownOneWithdrawn ? "TheShownOne" : "TheHeldOne") +
+                                    std::to_string(info.param.latency) + "msLatency";
+                         });
+
 /// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
 class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};
 
@@ -359,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(, OwnChallengeEnds, testing::Values(CancelReason::decli
 TEST_F(Challenge, AWaitWithoutADuelEndsWithdrawsItsRequestAndLeavesNoMarks)
 {
     // The reply names the accepted request when the server has paired the two, and a new one of the
-    // player's own when the friend's had already ended. A cancel names no request, so it cannot end the wait.
+    // player's own when the friend's had already ended. A cancel that names no request cannot end the wait.
     struct Ending {
         std::string request;
         Callback step;

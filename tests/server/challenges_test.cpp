@@ -27,6 +27,19 @@ protected:
         return told;
     }
 
+    /// The requests, as paths, whose end the player has been told of since the last call.
+    static std::vector<std::string> endsTold(const Player& player)
+    {
+        std::vector<std::string> told;
+        for (const ChannelFrame& frame : std::exchange(player.presence->frames, {})) {
+            if (frame.event == events::gameRequestCancelled.name)
+                told.push_back(
+                    "/matchmaking/requests/" +
+                    decode<ChallengeCancelled>(frame.data).value().id.value_or(ChallengeId()).text());
+        }
+        return told;
+    }
+
     Player& ada = online("ada_lovelace");
     Player& ben = online("ben_franklin");
     Player& cleo = online("cleopatra");
@@ -84,14 +97,14 @@ TEST_F(Challenging, ARequestEndsAfterAMinuteOrWhenItsSenderTurnsAway)
     EXPECT_THAT(reasons(ben), ElementsAre("cancelled"));
 }
 
-TEST_F(Challenging, TheChallengedIsToldOnlyOnceFreeAndOnlyOfTheNewestInvitation)
+TEST_F(Challenging, TheChallengedIsToldOfTheRequestThatEndedAndWhileBusyLaterOfTheNewest)
 {
     const std::string older = requestPath(ada, ben);
-    challenge(cleo, ben);
+    const std::string newer = requestPath(cleo, ben);
     request(ada, "DELETE", older);
-    EXPECT_THAT(reasons(ben), IsEmpty()) << "it is not the newest invitation";
-    request(cleo, "DELETE", requestPath(cleo, ben));
-    EXPECT_THAT(reasons(ben), ElementsAre("cancelled"));
+    EXPECT_THAT(endsTold(ben), ElementsAre(older)) << "his game may show it, and hold the newer one back";
+    request(cleo, "DELETE", newer);
+    EXPECT_THAT(endsTold(ben), ElementsAre(newer));
 
     // His game holds the invitation back meanwhile, and would offer it after.
     const std::string own = requestPath(ben, ada);

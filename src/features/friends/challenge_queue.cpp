@@ -91,16 +91,25 @@ bool ChallengeQueue::dropInvitFrom(UserId friendId)
     return isTheirs;
 }
 
-void ChallengeQueue::closePopup() const
+void ChallengeQueue::closePopup(const std::optional<ChallengeId>& request) const
 {
-    if (auto* popup = game_.popups.find<ChallengeReceived>())
+    if (auto* popup = game_.popups.find<ChallengeReceived>();
+        popup && (!request || popup->request() == *request))
         popup->hide(0);
 }
 
-// The event names no request. A refusal only ever goes to the challenger; an expiry goes to both, but the
-// server tells nobody of the end of a friend's challenge while their own is out.
-void ChallengeQueue::handleRequestCancelled(CancelReason reason)
+// The popup may show an older invitation than the one held back behind it, so a request that the server names
+// ends only its own. From a server that names none: a refusal only ever goes to the challenger; an expiry
+// goes to both, but the server tells nobody of the end of a friend's challenge while their own is out.
+void ChallengeQueue::handleRequestCancelled(const ChallengeCancelled& cancelled)
 {
+    if (cancelled.id) {
+        closePopup(cancelled.id);
+        if (currentInvit_ && currentInvit_->ID == *cancelled.id)
+            killInvit(Farewell::Decline);
+        return;
+    }
+    const CancelReason reason = cancelled.reason;
     if (reason == CancelReason::declined || (reason == CancelReason::timeout && hasOwnChallengeOut()))
         return;
     closePopup();

@@ -21,7 +21,7 @@ public:
     void checkInvit() override;
     bool hasInvit() const { return currentInvit_.has_value(); }
 
-    void handleRequestCancelled(CancelReason reason) override;
+    void handleRequestCancelled(const ChallengeCancelled& cancelled) override;
     void handleAppSuspend() override;
     void handleSignOut() override;
     void acceptFromNotification(const ChallengeRequest& request) override;
@@ -41,7 +41,8 @@ private:
     void killInvit(Farewell farewell);
     /// Returns whether the held invitation was that friend's.
     bool dropInvitFrom(UserId friendId);
-    void closePopup() const;
+    /// The challenge popup, or only the one that shows that request.
+    void closePopup(const std::optional<ChallengeId>& request = std::nullopt) const;
 
     Game& game_;
     PendingChallenge pending_;

@@ -23,6 +23,8 @@ class ChallengeReceived final : public InvitationPopup {
 public:
     ChallengeReceived(Stage& stage, Game& game, ChallengeId requestID, Challenger from);
 
+    const ChallengeId& request() const { return requestID_; }
+
 private:
     void choose(Choice choice) override;
 

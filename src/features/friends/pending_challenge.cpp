@@ -57,7 +57,7 @@ void PendingChallenge::send(Scope& owner, ChallengeOrder order)
     Observer& presence = game_.PHManager.observer;
     presence.addObs(waiting_, events::gameCreationFailed, [this](NoData) { fail(); });
     presence.addObs(waiting_, events::gameRequestCancelled, [this](const ChallengeCancelled& cancelled) {
-        // The event names no request, and may end another friend's challenge. An accept learns from the reply
+        // The event may name another friend's request, or none. An accept learns from the reply
         // whether the friend's still stood; once the server has paired the two, nothing withdraws the duel.
         if (attempt_->answersKnownRequest())
             return;

@@ -68,8 +68,8 @@ public:
     virtual void addInvit(const ChallengeId& request, const Challenger& from) = 0;
     virtual void checkInvit() = 0;
     /// The server has ended a challenge. Unless that was the player's own, its popup closes and a held
-    /// invitation is dropped.
-    virtual void handleRequestCancelled(CancelReason reason) = 0;
+    /// invitation is dropped: only theirs, when the server names the request.
+    virtual void handleRequestCancelled(const ChallengeCancelled& cancelled) = 0;
     virtual void handleAppSuspend() = 0;
     /// Forgets everything, without telling the server.
     virtual void handleSignOut() = 0;

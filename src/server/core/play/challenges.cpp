@@ -46,7 +46,7 @@ bool Challenges::remove(UserId user, const ChallengeId& id)
     if (user == request.sender)
         tellTarget(request, CancelReason::cancelled);
     else if (user == request.target)
-        presence_.send(request.sender, events::gameRequestCancelled, {CancelReason::declined});
+        presence_.send(request.sender, events::gameRequestCancelled, {CancelReason::declined, id});
     else
         return false;
     bySender_.erase(found);
@@ -91,21 +91,25 @@ void Challenges::deliver(Request& request)
 
 void Challenges::expire(UserId sender)
 {
-    presence_.send(sender, events::gameRequestCancelled, {CancelReason::timeout});
+    presence_.send(sender, events::gameRequestCancelled,
+                   {CancelReason::timeout, ChallengeId(bySender_.at(sender).id)});
     tellTarget(bySender_.at(sender), CancelReason::timeout);
     bySender_.erase(sender);
     tellOwedEndSoon(sender);
 }
 
-/// The event names no request, so the game takes it for the end of whatever it is showing or waiting for.
-/// Meanwhile their game holds the invitation back, and would offer it afterwards.
+/// The event names the request: a free player's game may show an older invitation while it holds the newest
+/// back. Meanwhile their game holds the newest invitation back, and would offer it afterwards.
 void Challenges::tellTarget(const Request& request, CancelReason reason)
 {
-    if (!request.delivered || invitationsOf(request.target).back() != &request)
+    if (!request.delivered)
         return;
-    if (hasOwnUnderWay(request.target) ||
-        !presence_.send(request.target, events::gameRequestCancelled, {reason}))
-        owedEnds_[request.target] = Timer();
+    const bool isNewest = invitationsOf(request.target).back() == &request;
+    const bool told =
+        !hasOwnUnderWay(request.target) &&
+        presence_.send(request.target, events::gameRequestCancelled, {reason, ChallengeId(request.id)});
+    if (!told && isNewest)
+        owedEnds_[request.target] = {request.id, Timer()};
 }
 
 bool Challenges::hasOwnUnderWay(UserId user) const
@@ -118,14 +122,16 @@ bool Challenges::hasOwnUnderWay(UserId user) const
 void Challenges::tellOwedEndSoon(UserId target)
 {
     if (const auto owed = owedEnds_.find(target); owed != owedEnds_.end())
-        owed->second = timers_.after(Duration::zero(), [this, target] { tellOwedEnd(target); });
+        owed->second.telling = timers_.after(Duration::zero(), [this, target] { tellOwedEnd(target); });
 }
 
 /// As a withdrawal whatever the end was: an expiry might be taken for that of the player's own challenge.
 void Challenges::tellOwedEnd(UserId target)
 {
-    if (owedEnds_.contains(target) && !hasOwnUnderWay(target) &&
-        presence_.send(target, events::gameRequestCancelled, {CancelReason::cancelled}))
+    const auto owed = owedEnds_.find(target);
+    if (owed != owedEnds_.end() && !hasOwnUnderWay(target) &&
+        presence_.send(target, events::gameRequestCancelled,
+                       {CancelReason::cancelled, ChallengeId(owed->second.request)}))
         owedEnds_.erase(target);
 }
 

@@ -41,6 +41,12 @@ private:
         Timer expiry;
     };
 
+    /// The end of a player's newest invitation, to be told once they are free.
+    struct OwedEnd {
+        std::int64_t request = 0;
+        Timer telling;
+    };
+
     void deliver(Request& request);
     void expire(UserId sender);
     void drop(UserId sender);
@@ -58,7 +64,7 @@ private:
     /// Those whose game was not told that the newest invitation it was sent has ended, because their own
     /// challenge or friend duel was under way, or they were offline. Each holds the telling once they are
     /// free.
-    std::unordered_map<UserId, Timer> owedEnds_;
+    std::unordered_map<UserId, OwedEnd> owedEnds_;
 };
 
 } // namespace kelvaro::server
