@@ -1,5 +1,6 @@
 #include "server/shell/command_line.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -24,6 +25,15 @@ void allowManySockets()
     }
 }
 
+/// Each socket adds a few kilobytes to the core thread's heap, which would otherwise grow by a page at a
+/// time, each step a system call that every thread's processor must hear of. Untouched, the room costs no
+/// memory.
+void growHeapsInLargeSteps()
+{
+    constexpr int heapStep = 64 << 20;
+    mallopt(M_TOP_PAD, heapStep);
+}
+
 void serveUntilSignalled(ServerOptions options)
 {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -34,6 +44,7 @@ void serveUntilSignalled(ServerOptions options)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     allowManySockets();
+    growHeapsInLargeSteps();
 
     options.assetsFolder =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
