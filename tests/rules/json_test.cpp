@@ -176,6 +176,37 @@ TEST(Json, ReadsWhatTheLibraryReadsAndRefusesWhatItRefuses)
     EXPECT_FALSE(decode<RawJson>("[" + deepest + "]"));
 }
 
+// Records are read from the text as they were from the library's document: a name given twice counts as its
+// last, escaped names are names, and what the record does not take is kept once, in order.
+TEST(Json, ReadsRecordsAsFromTheLibrarysDocument)
+{
+    const UserProfile profile = decode<UserProfile>(R"({"id": 1, "x": [1], "id": 2, "\u0063ity": "c\u00e9",
+        "username": -0, "email": 7, "password": 0, "x": {"b": 2, "a": 1}, "w": "\u00e9", "statistics":
+        {"nbWins": 1e2, "nbGames": "3", "rank": 1.5, "z": null}, "friends": [{"id": 4, "isBlocked": true,
+        "isBlocked": false}], "games": 3})")
+                                    .value();
+    EXPECT_EQ(profile.id, 2);
+    EXPECT_EQ(profile.city, "c\u00e9");
+    EXPECT_EQ(profile.username, "0");
+    EXPECT_EQ(profile.email, "7");
+    EXPECT_TRUE(profile.hasPassword);
+    EXPECT_EQ(profile.unknown.text, R"({"w":"é","x":{"a":1,"b":2}})");
+    EXPECT_EQ(profile.statistics.nbWins, 100);
+    EXPECT_EQ(profile.statistics.nbGames, 3);
+    EXPECT_EQ(profile.statistics.rank, 1);
+    EXPECT_EQ(profile.statistics.unknown.text, R"({"z":null})");
+    ASSERT_EQ(profile.friends.size(), 1U);
+    EXPECT_FALSE(profile.friends[0].isBlocked);
+    EXPECT_FALSE(profile.carriesGames);
+    EXPECT_FALSE(decode<UserProfile>(R"({"password": false})").value().hasPassword);
+    EXPECT_FALSE(decode<FriendStateChange>(R"({"id": 1, "state": 1.5})", Decoding::strict));
+
+    const auto history = decode<InviteHistory>(R"({"9": {"SEND_LIFE": 1}, "\u0039": {"SEND_LIFE": 2},
+        "10": {"ASK_FOR_LIVES": 3, "NOPE": 4}})")
+                             .value();
+    EXPECT_EQ(encode(history), R"({"10":{"ASK_FOR_LIVES":3},"9":{"SEND_LIFE":2}})");
+}
+
 TEST(Duel, IsPlayableOnlyWithQuestionsThatHaveFourAnswers)
 {
     GameCreated duel = decode<GameCreated>(duelText).value();
