@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -126,107 +127,250 @@ std::size_t endOfPlain(std::string_view text, std::size_t at)
     return at;
 }
 
-/// Reads JSON text into a document, refusing all that the library refuses, and no deeper than
-/// `deepestNesting`.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
+/// The first eight bytes of a name, the first of them highest, and zeros past its end: they order names as
+/// the names do.
+std::uint64_t prefixOf(std::string_view name)
+{
+    std::uint64_t word = 0;
+    if (!name.empty())
+        std::memcpy(&word, name.data(), std::min(name.size(), sizeof word));
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    return word;
+}
 
-    std::optional<Json> document()
+/// The code unit of the four hexadecimal digits at `at`, which must be there.
+char32_t hexAt(std::string_view text, std::size_t at)
+{
+    char32_t point = 0;
+    for (const char c : text.substr(at, 4)) {
+        const int digit = c <= '9' ? c - '0' : c <= 'F' ? c - 'A' + 10 : c - 'a' + 10;
+        point = point << 4U | static_cast<char32_t>(digit);
+    }
+    return point;
+}
+
+void appendUtf8(std::string& out, char32_t point)
+{
+    const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (point < 0x80) {
+        byte(point);
+    } else if (point < 0x800) {
+        byte(0xC0 | point >> 6U);
+        byte(0x80 | (point & 0x3FU));
+    } else if (point < 0x10000) {
+        byte(0xE0 | point >> 12U);
+        byte(0x80 | (point >> 6U & 0x3FU));
+        byte(0x80 | (point & 0x3FU));
+    } else {
+        byte(0xF0 | point >> 18U);
+        byte(0x80 | (point >> 12U & 0x3FU));
+        byte(0x80 | (point >> 6U & 0x3FU));
+        byte(0x80 | (point & 0x3FU));
+    }
+}
+
+/// Roughly the power of ten of a number's text, enough to tell a huge one from a tiny one.
+std::int64_t exponentOf(std::string_view number)
+{
+    const std::size_t mark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, mark);
+    std::int64_t power = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view exponent = number.substr(mark + 1);
+        const bool below = exponent.starts_with('-');
+        exponent.remove_prefix(exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0);
+        exponent = exponent.substr(std::min(exponent.find_first_not_of('0'), exponent.size()));
+        power = exponent.size() > 6 ? 1'000'000 : parseWholeNumber(exponent).value_or(0);
+        power = below ? -power : power;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string_view::npos)
+        return -1;
+    return power + static_cast<std::int64_t>(point) - static_cast<std::int64_t>(firstDigit);
+}
+
+/// A whole number of JSON's form, as the library keeps it: unsigned unless negative, when it fits in 64 bits.
+std::optional<Json> wholeNumber(std::string_view digits)
+{
+    const char* const first = digits.data();
+    const char* const last = first + digits.size();
+    if (digits.starts_with('-')) {
+        std::int64_t integer = 0;
+        if (std::from_chars(first, last, integer).ec == std::errc{})
+            return Json(integer);
+    } else if (std::uint64_t integer = 0; std::from_chars(first, last, integer).ec == std::errc{}) {
+        return Json(integer);
+    }
+    return std::nullopt;
+}
+
+/// Any number of JSON's form as a double. Too small a number is zero, as the C library reads it; too large a
+/// one is nothing.
+std::optional<double> realNumber(std::string_view digits)
+{
+    double real = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), real);
+    if (error == std::errc::result_out_of_range) {
+        if (exponentOf(digits) > 0)
+            return std::nullopt;
+        return digits.starts_with('-') ? -0.0 : 0.0;
+    }
+    return error == std::errc{} ? std::optional(real) : std::nullopt;
+}
+
+/// A text read once into a flat list of its values, which records are read from without a document. It
+/// accepts and refuses what the library does, and nothing deeper than `deepestNesting`.
+class Tape {
+public:
+    enum class Kind : std::uint8_t { null, boolean, number, string, list, object };
+
+    struct Token {
+        Kind kind = Kind::null;
+        bool truth = false;    ///< Of a boolean.
+        bool escaped = false;  ///< A string that holds escapes.
+        bool whole = false;    ///< A number without fraction or exponent that fits in 64 bits.
+        std::size_t begin = 0; ///< The value's text, quotes and brackets included.
+        std::size_t end = 0;
+        std::size_t next = 0;     ///< The token after the value and all within it.
+        std::size_t count = 0;    ///< Entries of a list, members of an object: a name, then its value.
+        std::uint64_t prefix = 0; ///< Of a member's name without escapes, as `prefixOf` gives it.
+    };
+
+    std::string_view text;
+    std::vector<Token> tokens;
+
+    bool read(std::string_view input)
     {
-        // The library lets a text begin with the byte order mark.
-        if (text_.starts_with("\xEF\xBB\xBF"))
-            at_ = 3;
-        Json document;
-        if (!value(document, 0))
-            return std::nullopt;
+        text = input;
+        at_ = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (!value(0))
+            return false;
         skipSpace();
-        // The library takes a zero byte for the end of the text.
-        if (at_ != text_.size() && text_[at_] != '\0')
-            return std::nullopt;
-        return std::make_optional(std::move(document));
+        return at_ == text.size() || text[at_] == '\0';
+    }
+
+    std::string_view span(const Token& token) const
+    {
+        return text.substr(token.begin, token.end - token.begin);
+    }
+
+    /// The text of a string, its escapes undone.
+    std::string string(const Token& token) const
+    {
+        const std::string_view inside = text.substr(token.begin + 1, token.end - token.begin - 2);
+        if (!token.escaped)
+            return std::string(inside);
+        std::string out;
+        out.reserve(inside.size());
+        for (std::size_t at = 0; at < inside.size();) {
+            const std::size_t slash = inside.find('\\', at);
+            out.append(inside.substr(at, slash - at));
+            if (slash == std::string_view::npos)
+                break;
+            at = slash + 1;
+            const char c = inside[at++];
+            switch (c) {
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                char32_t point = hexAt(inside, at);
+                at += 4;
+                if (point >= 0xD800 && point <= 0xDBFF) {
+                    point = 0x10000 + ((point - 0xD800) << 10U) + (hexAt(inside, at + 2) - 0xDC00);
+                    at += 6;
+                }
+                appendUtf8(out, point);
+                break;
+            }
+            default: out += c;
+            }
+        }
+        return out;
+    }
+
+    /// Whether a member's name is `name`, whose `prefixOf` is `prefix`.
+    bool isNamed(const Token& token, std::string_view name, std::uint64_t prefix) const
+    {
+        if (token.escaped)
+            return string(token) == name;
+        const std::size_t size = token.end - token.begin - 2;
+        return size == name.size() && token.prefix == prefix &&
+               (size <= sizeof prefix || std::memcmp(text.data() + token.begin + 1, name.data(), size) == 0);
     }
 
 private:
-    bool value(Json& out, int depth)
+    bool value(int depth)
     {
         skipSpace();
-        if (at_ == text_.size())
+        if (at_ == text.size())
             return false;
-        switch (text_[at_]) {
-        case '{': return object(out, depth + 1);
-        case '[': return list(out, depth + 1);
-        case '"': {
-            std::string text;
-            if (!string(text))
-                return false;
-            out = std::move(text);
-            return true;
+        const std::size_t index = tokens.size();
+        tokens.push_back({.begin = at_});
+        bool read = false;
+        switch (text[at_]) {
+        case '{': read = container(index, depth + 1, Kind::object, '}'); break;
+        case '[': read = container(index, depth + 1, Kind::list, ']'); break;
+        case '"': read = string(index); break;
+        case 't': read = literal(index, "true", Kind::boolean, true); break;
+        case 'f': read = literal(index, "false", Kind::boolean, false); break;
+        case 'n': read = literal(index, "null", Kind::null, false); break;
+        default: read = number(index);
         }
-        case 't': return literal("true", out, true);
-        case 'f': return literal("false", out, false);
-        case 'n': return literal("null", out, nullptr);
-        default: return number(out);
-        }
+        tokens[index].end = at_;
+        tokens[index].next = tokens.size();
+        return read;
     }
 
-    bool object(Json& out, int depth)
+    bool container(std::size_t index, int depth, Kind kind, char close)
     {
         if (depth > deepestNesting)
             return false;
+        tokens[index].kind = kind;
         ++at_;
-        out = Json::object();
-        auto& members = out.get_ref<Json::object_t&>();
         skipSpace();
-        if (take('}'))
+        if (take(close))
             return true;
+        std::size_t count = 0;
         do {
-            skipSpace();
-            std::string name;
-            if (at_ == text_.size() || text_[at_] != '"' || !string(name))
+            if (kind == Kind::object) {
+                skipSpace();
+                const std::size_t name = tokens.size();
+                if (at_ == text.size() || text[at_] != '"' || !value(depth))
+                    return false;
+                Token& key = tokens[name];
+                key.prefix = prefixOf(text.substr(key.begin + 1, key.end - key.begin - 2));
+                skipSpace();
+                if (!take(':'))
+                    return false;
+            }
+            if (!value(depth))
                 return false;
-            skipSpace();
-            // A name given twice keeps its last value, as the library has it.
-            if (!take(':') || !value(members[std::move(name)], depth))
-                return false;
+            ++count;
             skipSpace();
         } while (take(','));
-        return take('}');
+        tokens[index].count = count;
+        return take(close);
     }
 
-    bool list(Json& out, int depth)
+    bool literal(std::size_t index, std::string_view word, Kind kind, bool truth)
     {
-        if (depth > deepestNesting)
-            return false;
-        ++at_;
-        out = Json::array();
-        auto& entries = out.get_ref<Json::array_t&>();
-        skipSpace();
-        if (take(']'))
-            return true;
-        do {
-            if (!value(entries.emplace_back(), depth))
-                return false;
-            skipSpace();
-        } while (take(','));
-        return take(']');
-    }
-
-    template <class Value>
-    bool literal(std::string_view word, Json& out, Value value)
-    {
-        if (text_.substr(at_, word.size()) != word)
+        if (text.substr(at_, word.size()) != word)
             return false;
         at_ += word.size();
-        out = value;
+        tokens[index].kind = kind;
+        tokens[index].truth = truth;
         return true;
     }
 
-    /// Whole numbers in 64 bits stay whole, as the library keeps them; the others become doubles.
-    bool number(Json& out)
+    bool number(std::size_t index)
     {
         const std::size_t start = at_;
-        const bool negative = take('-');
+        take('-');
         if (!take('0') && !digits())
             return false;
         bool whole = true;
@@ -242,78 +386,37 @@ private:
             if (!digits())
                 return false;
         }
-        const char* const first = text_.data() + start;
-        const char* const last = text_.data() + at_;
-        if (whole && negative) {
-            std::int64_t integer = 0;
-            if (std::from_chars(first, last, integer).ec == std::errc{}) {
-                out = integer;
-                return true;
-            }
-        } else if (whole) {
-            std::uint64_t integer = 0;
-            if (std::from_chars(first, last, integer).ec == std::errc{}) {
-                out = integer;
-                return true;
-            }
+        tokens[index].kind = Kind::number;
+        const std::string_view digitsRead = text.substr(start, at_ - start);
+        if (whole && wholeNumber(digitsRead)) {
+            tokens[index].whole = true;
+            return true;
         }
-        double real = 0;
-        const auto [stop, error] = std::from_chars(first, last, real);
-        if (error == std::errc::result_out_of_range) {
-            // Too small a number is zero, as the C library reads it; too large a one is refused.
-            if (exponentOf({first, last}) > 0)
-                return false;
-            real = negative ? -0.0 : 0.0;
-        } else if (error != std::errc{} || stop != last) {
-            return false;
-        }
-        out = real;
-        return true;
+        // Too large a number is refused, as the library refuses it.
+        return realNumber(digitsRead).has_value();
     }
 
-    /// Roughly the power of ten of a number's text, enough to tell a huge one from a tiny one.
-    static std::int64_t exponentOf(std::string_view number)
+    bool string(std::size_t index)
     {
-        const std::size_t mark = number.find_first_of("eE");
-        const std::string_view mantissa = number.substr(0, mark);
-        std::int64_t power = 0;
-        if (mark != std::string_view::npos) {
-            std::string_view exponent = number.substr(mark + 1);
-            const bool below = exponent.starts_with('-');
-            exponent.remove_prefix(exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0);
-            exponent = exponent.substr(std::min(exponent.find_first_not_of('0'), exponent.size()));
-            power = exponent.size() > 6 ? 1'000'000 : parseWholeNumber(exponent).value_or(0);
-            power = below ? -power : power;
-        }
-        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-        const std::size_t firstDigit = mantissa.find_first_of("123456789");
-        if (firstDigit == std::string_view::npos)
-            return -1;
-        return power + static_cast<std::int64_t>(point) - static_cast<std::int64_t>(firstDigit);
-    }
-
-    bool string(std::string& out)
-    {
+        tokens[index].kind = Kind::string;
         ++at_;
         for (;;) {
-            const std::size_t plain = at_;
-            at_ = endOfPlain(text_, at_);
-            out.append(text_.substr(plain, at_ - plain));
-            if (at_ == text_.size())
+            at_ = endOfPlain(text, at_);
+            if (at_ == text.size())
                 return false;
-            const auto c = static_cast<unsigned char>(text_[at_]);
+            const auto c = static_cast<unsigned char>(text[at_]);
             if (c == '"') {
                 ++at_;
                 return true;
             }
             if (c == '\\') {
-                if (!escape(out))
+                tokens[index].escaped = true;
+                if (!escape())
                     return false;
             } else if (c >= 0x80) {
-                const std::size_t length = utf8Length(text_, at_);
+                const std::size_t length = utf8Length(text, at_);
                 if (length == 0)
                     return false;
-                out.append(text_.substr(at_, length));
                 at_ += length;
             } else {
                 return false; // a control character
@@ -321,87 +424,46 @@ private:
         }
     }
 
-    bool escape(std::string& out)
+    bool escape()
     {
-        if (++at_ == text_.size())
+        if (++at_ == text.size())
             return false;
-        const char c = text_[at_++];
-        switch (c) {
-        case '"':
-        case '\\':
-        case '/': out += c; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case 'u': break;
-        default: return false;
-        }
-        std::optional<char32_t> point = hexQuad();
-        if (!point || (*point >= 0xDC00 && *point <= 0xDFFF))
+        const char c = text[at_++];
+        if (std::string_view(R"("\/bfnrt)").find(c) != std::string_view::npos)
+            return true;
+        if (c != 'u' || !isHexQuad(at_))
             return false;
-        if (*point >= 0xD800 && *point <= 0xDBFF) {
-            if (!take('\\') || !take('u'))
-                return false;
-            const std::optional<char32_t> low = hexQuad();
-            if (!low || *low < 0xDC00 || *low > 0xDFFF)
-                return false;
-            point = 0x10000 + ((*point - 0xD800) << 10U) + (*low - 0xDC00);
-        }
-        appendUtf8(out, *point);
-        return true;
-    }
-
-    std::optional<char32_t> hexQuad()
-    {
-        if (text_.size() - at_ < 4)
-            return std::nullopt;
-        char32_t point = 0;
-        for (const char c : text_.substr(at_, 4)) {
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0)
-                return std::nullopt;
-            point = point << 4U | static_cast<char32_t>(digit);
-        }
+        const char32_t point = hexAt(text, at_);
         at_ += 4;
-        return point;
+        if (point >= 0xDC00 && point <= 0xDFFF)
+            return false;
+        if (point < 0xD800 || point > 0xDBFF)
+            return true;
+        if (!take('\\') || !take('u') || !isHexQuad(at_))
+            return false;
+        const char32_t low = hexAt(text, at_);
+        at_ += 4;
+        return low >= 0xDC00 && low <= 0xDFFF;
     }
 
-    static void appendUtf8(std::string& out, char32_t point)
+    bool isHexQuad(std::size_t at) const
     {
-        const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
-        if (point < 0x80) {
-            byte(point);
-        } else if (point < 0x800) {
-            byte(0xC0 | point >> 6U);
-            byte(0x80 | (point & 0x3FU));
-        } else if (point < 0x10000) {
-            byte(0xE0 | point >> 12U);
-            byte(0x80 | (point >> 6U & 0x3FU));
-            byte(0x80 | (point & 0x3FU));
-        } else {
-            byte(0xF0 | point >> 18U);
-            byte(0x80 | (point >> 12U & 0x3FU));
-            byte(0x80 | (point >> 6U & 0x3FU));
-            byte(0x80 | (point & 0x3FU));
-        }
+        return text.size() - at >= 4 && std::ranges::all_of(text.substr(at, 4), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+               });
     }
 
     bool digits()
     {
         const std::size_t start = at_;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+        while (at_ < text.size() && text[at_] >= '0' && text[at_] <= '9')
             ++at_;
         return at_ > start;
     }
 
     bool take(char c)
     {
-        if (at_ == text_.size() || text_[at_] != c)
+        if (at_ == text.size() || text[at_] != c)
             return false;
         ++at_;
         return true;
@@ -409,33 +471,45 @@ private:
 
     void skipSpace()
     {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+        while (at_ < text.size() &&
+               (text[at_] == ' ' || text[at_] == '\n' || text[at_] == '\r' || text[at_] == '\t'))
             ++at_;
     }
 
-    std::string_view text_;
     std::size_t at_ = 0;
 };
 
-std::optional<Json> parse(std::string_view text)
+/// The library's document of the value at `index` and all within it.
+Json documentOf(const Tape& tape, std::size_t index)
 {
-    return Reader(text).document();
+    const Tape::Token& token = tape.tokens[index];
+    switch (token.kind) {
+    case Tape::Kind::null: return nullptr;
+    case Tape::Kind::boolean: return token.truth;
+    case Tape::Kind::number:
+        return token.whole ? *wholeNumber(tape.span(token)) : Json(realNumber(tape.span(token)).value_or(0));
+    case Tape::Kind::string: return tape.string(token);
+    case Tape::Kind::list: {
+        Json list = Json::array();
+        for (std::size_t entry = index + 1; entry < token.next; entry = tape.tokens[entry].next)
+            list.push_back(documentOf(tape, entry));
+        return list;
+    }
+    case Tape::Kind::object: break;
+    }
+    // A name given twice keeps its last value, as the library has it.
+    Json object = Json::object();
+    for (std::size_t name = index + 1; name < token.next; name = tape.tokens[name + 1].next)
+        object[tape.string(tape.tokens[name])] = documentOf(tape, name + 1);
+    return object;
 }
 
-std::optional<double> numberIn(const Json& node)
+std::optional<Json> parse(std::string_view text)
 {
-    if (node.is_number())
-        return node.get<double>();
-    if (!node.is_string())
+    Tape tape;
+    if (!tape.read(text))
         return std::nullopt;
-    const auto& text = node.get_ref<const std::string&>();
-    const char* const end = text.data() + text.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+    return documentOf(tape, 0);
 }
 
 void appendWhole(std::string& out, std::int64_t number)
@@ -645,18 +719,6 @@ private:
         bool yielding = false;
     };
 
-    /// The first eight bytes of a name, the first of them highest, and zeros past its end.
-    static std::uint64_t prefixOf(std::string_view name)
-    {
-        std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
-        if (!name.empty())
-            std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
-        std::uint64_t prefix = 0;
-        for (const unsigned char byte : bytes)
-            prefix = prefix << 8U | byte;
-        return prefix;
-    }
-
     std::string_view nameOf(const Member& member) const
     {
         return std::string_view(scratch_->names).substr(member.nameAt, member.nameSize);
@@ -715,36 +777,99 @@ private:
 } // namespace
 
 struct JsonValue::Position {
-    /// The node being read; null while writing.
-    Json* node;
+    /// The text being read; null while writing.
+    const Tape* tape = nullptr;
+    std::size_t at = 0; ///< The token being read.
     /// Counts what a strict reading refuses; null while writing.
-    int* faults;
+    int* faults = nullptr;
+    /// The names of members that the record has taken, by their tokens.
+    std::vector<bool>* taken = nullptr;
     /// Null while reading.
     Writer* writer = nullptr;
 
-    bool visit(Json& child, const Transfer& transfer) const
+    const Tape::Token& token() const { return tape->tokens[at]; }
+
+    bool visit(std::size_t child, const Transfer& transfer) const
     {
-        Position position{&child, faults};
+        Position position{tape, child, faults, taken};
         JsonValue value(position);
         const bool matched = transfer(value);
         if (!matched)
             value.noteFault();
         return matched;
     }
+
+    /// Calls `each(name, value)` with the tokens of every member of the object.
+    template <class Each>
+    void eachMember(const Each& each) const
+    {
+        std::size_t name = at + 1;
+        for (std::size_t member = 0; member < token().count; ++member) {
+            const std::size_t value = name + 1;
+            each(name, value);
+            name = tape->tokens[value].next;
+        }
+    }
+
+    /// The value of the last member named so, unless that name was taken already; 0 when there is none. With
+    /// `taking`, every member of the name is taken.
+    std::size_t find(std::string_view name, bool taking = false) const
+    {
+        const std::uint64_t prefix = prefixOf(name);
+        const std::vector<Tape::Token>& tokens = tape->tokens;
+        std::size_t found = 0;
+        std::size_t key = at + 1;
+        for (std::size_t member = 0; member < token().count; ++member) {
+            const std::size_t value = key + 1;
+            if (tape->isNamed(tokens[key], name, prefix)) {
+                found = (*taken)[key] ? 0 : value;
+                if (taking)
+                    (*taken)[key] = true;
+            }
+            key = tokens[value].next;
+        }
+        return found;
+    }
+
+    /// A number, or a text that holds one.
+    std::optional<double> number() const
+    {
+        const Tape::Token& node = token();
+        if (node.kind == Tape::Kind::number) {
+            if (node.whole)
+                return wholeNumber(tape->span(node))->get<double>();
+            return realNumber(tape->span(node));
+        }
+        if (node.kind != Tape::Kind::string)
+            return std::nullopt;
+        const std::string text = tape->string(node);
+        const char* const end = text.data() + text.size();
+        double number = 0;
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        if (error != std::errc{} || stop != end || !std::isfinite(number))
+            return std::nullopt;
+        return number;
+    }
+
+    /// The value as the library would print it.
+    std::string printed() const { return print(parse(tape->span(token())).value_or(Json())); }
 };
 
 bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& transfer)
 {
-    std::optional<Json> document = parse(text);
+    Tape tape;
+    if (!tape.read(text))
+        return false;
     int faults = 0;
-    return document && Position{&*document, &faults}.visit(*document, transfer) &&
+    std::vector<bool> taken(tape.tokens.size());
+    return Position{&tape, 0, &faults, &taken}.visit(0, transfer) &&
            (decoding == Decoding::lenient || faults == 0);
 }
 
 std::string JsonValue::write(const Transfer& transfer, bool quoted)
 {
     Writer writer(quoted);
-    Position position{nullptr, nullptr, &writer};
+    Position position{.writer = &writer};
     JsonValue value(position);
     if (quoted)
         writer.text += '"';
@@ -775,14 +900,10 @@ void JsonValue::member(std::string_view name, const Transfer& transfer)
         endValue();
         return;
     }
-    Json& object = *position_.node;
-    const auto found = object.find(name);
-    if (found == object.end())
-        return;
-    if (!found->is_null())
-        position_.visit(*found, transfer);
     // What is left at the end is what the record does not know.
-    object.erase(found);
+    const std::size_t found = position_.find(name, true);
+    if (found != 0 && position_.tape->tokens[found].kind != Tape::Kind::null)
+        position_.visit(found, transfer);
 }
 
 void JsonValue::marker(std::string_view name, bool& present)
@@ -796,7 +917,8 @@ void JsonValue::marker(std::string_view name, bool& present)
         return;
     }
     member(name, [&present](JsonValue& json) {
-        present = *json.position_.node != false;
+        const Tape::Token& node = json.position_.token();
+        present = node.kind != Tape::Kind::boolean || node.truth;
         return true;
     });
 }
@@ -804,8 +926,13 @@ void JsonValue::marker(std::string_view name, bool& present)
 void JsonValue::rest(UnknownMembers& unknown)
 {
     if (isReading()) {
-        const Json& object = *position_.node;
-        unknown.text = object.empty() ? "" : print(object);
+        Json left = Json::object();
+        position_.eachMember([this, &left](std::size_t key, std::size_t value) {
+            if (!(*position_.taken)[key])
+                left[position_.tape->string(position_.tape->tokens[key])] =
+                    parse(position_.tape->span(position_.tape->tokens[value])).value_or(Json());
+        });
+        unknown.text = left.empty() ? "" : print(left);
         // A stored record lies deeper than it arrived, and the store must still be readable.
         if (isDeeperThan(deepestNesting / 2, unknown.text))
             unknown.text.clear();
@@ -831,8 +958,8 @@ bool JsonValue::hasList(std::string_view name) const
 {
     if (!isReading())
         return false;
-    const auto found = position_.node->find(name);
-    return found != position_.node->end() && found->is_array();
+    const std::size_t found = position_.find(name);
+    return found != 0 && position_.tape->tokens[found].kind == Tape::Kind::list;
 }
 
 std::vector<std::string> JsonValue::memberNames() const
@@ -840,8 +967,13 @@ std::vector<std::string> JsonValue::memberNames() const
     std::vector<std::string> names;
     if (!isReading())
         return names;
-    for (const auto& member : position_.node->items())
-        names.push_back(member.key());
+    position_.eachMember([this, &names](std::size_t key, std::size_t) {
+        if (!(*position_.taken)[key])
+            names.push_back(position_.tape->string(position_.tape->tokens[key]));
+    });
+    // In the order of the library's document, each name once.
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -851,7 +983,7 @@ bool JsonValue::becomeObject()
         position_.writer->becomeObject();
         return true;
     }
-    return position_.node->is_object();
+    return position_.token().kind == Tape::Kind::object;
 }
 
 void JsonValue::becomeList()
@@ -876,10 +1008,13 @@ void JsonValue::endValue()
 
 bool JsonValue::eachEntry(const Transfer& transfer)
 {
-    if (!position_.node->is_array())
+    if (position_.token().kind != Tape::Kind::list)
         return false;
-    for (Json& entry : *position_.node)
+    std::size_t entry = position_.at + 1;
+    for (std::size_t count = 0; count < position_.token().count; ++count) {
         position_.visit(entry, transfer);
+        entry = position_.tape->tokens[entry].next;
+    }
     return true;
 }
 
@@ -889,7 +1024,7 @@ bool JsonValue::whole(std::int64_t& value, std::int64_t limit)
         appendWhole(position_.writer->text, value);
         return true;
     }
-    const std::optional<double> number = numberIn(*position_.node);
+    const std::optional<double> number = position_.number();
     if (!number)
         return false;
     const auto bound = static_cast<double>(limit);
@@ -913,7 +1048,8 @@ bool JsonValue::transfer(bool& value)
         position_.writer->text += value ? "true" : "false";
         return true;
     }
-    return position_.node->is_boolean() && deliver(value, position_.node->get<bool>());
+    const Tape::Token& node = position_.token();
+    return node.kind == Tape::Kind::boolean && deliver(value, node.truth);
 }
 
 bool JsonValue::transfer(int& value)
@@ -933,7 +1069,7 @@ bool JsonValue::transfer(double& value)
         position_.writer->json(print(Json(value)));
         return true;
     }
-    const std::optional<double> number = numberIn(*position_.node);
+    const std::optional<double> number = position_.number();
     const auto bound = static_cast<double>(largestExact);
     return number && deliver(value, std::clamp(*number, -bound, bound));
 }
@@ -944,11 +1080,11 @@ bool JsonValue::transfer(std::string& value)
         position_.writer->string(value);
         return true;
     }
-    const Json& node = *position_.node;
-    if (node.is_string())
-        value = node.get<std::string>();
-    else if (node.is_number_integer())
-        value = print(node);
+    const Tape::Token& node = position_.token();
+    if (node.kind == Tape::Kind::string)
+        value = position_.tape->string(node);
+    else if (node.kind == Tape::Kind::number && node.whole)
+        value = print(*wholeNumber(position_.tape->span(node)));
     else
         return false;
     return true;
@@ -957,7 +1093,7 @@ bool JsonValue::transfer(std::string& value)
 bool JsonValue::transfer(RawJson& value)
 {
     if (isReading())
-        value.text = print(*position_.node);
+        value.text = position_.printed();
     else
         position_.writer->json(print(parse(value.text).value_or(Json())));
     return true;
