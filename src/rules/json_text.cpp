@@ -1,0 +1,154 @@
+#include "rules/json_text.h"
+
+#include "rules/ids.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace kelvaro::jsontext {
+
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t index) {
+        return index < text.size() ? static_cast<unsigned char>(text[index]) : 0U;
+    };
+    const unsigned lead = byte(at);
+    const unsigned second = byte(at + 1);
+    const auto isTail = [](unsigned c) { return (c & 0xC0U) == 0x80U; };
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    // Neither an overlong form, nor a surrogate, nor past U+10FFFF.
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (second < low || second > high)
+        return 0;
+    for (std::size_t index = 2; index < length; ++index) {
+        if (!isTail(byte(at + index)))
+            return 0;
+    }
+    return length;
+}
+
+std::size_t endOfPlain(std::string_view text, std::size_t at)
+{
+    // Eight bytes at a time while none of them is special. A word holds a zero byte just when
+    // (word - ones) & ~word & highs is not zero.
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    const auto hasZero = [](std::uint64_t word) { return ((word - ones) & ~word & highs) != 0; };
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & highs) != 0 || ((word - 0x20 * ones) & ~word & highs) != 0 ||
+            hasZero(word ^ ('"' * ones)) || hasZero(word ^ ('\\' * ones)))
+            break;
+        at += sizeof word;
+    }
+    while (at < text.size() && plainBytes[static_cast<unsigned char>(text[at])])
+        ++at;
+    return at;
+}
+
+std::uint64_t prefixOf(std::string_view name)
+{
+    std::uint64_t word = 0;
+    if (!name.empty())
+        std::memcpy(&word, name.data(), std::min(name.size(), sizeof word));
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+char32_t hexAt(std::string_view text, std::size_t at)
+{
+    char32_t point = 0;
+    for (const char c : text.substr(at, 4)) {
+        const int digit = c <= '9' ? c - '0' : c <= 'F' ? c - 'A' + 10 : c - 'a' + 10;
+        point = point << 4U | static_cast<char32_t>(digit);
+    }
+    return point;
+}
+
+void appendUtf8(std::string& out, char32_t point)
+{
+    const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (point < 0x80) {
+        byte(point);
+    } else if (point < 0x800) {
+        byte(0xC0 | point >> 6U);
+        byte(0x80 | (point & 0x3FU));
+    } else if (point < 0x10000) {
+        byte(0xE0 | point >> 12U);
+        byte(0x80 | (point >> 6U & 0x3FU));
+        byte(0x80 | (point & 0x3FU));
+    } else {
+        byte(0xF0 | point >> 18U);
+        byte(0x80 | (point >> 12U & 0x3FU));
+        byte(0x80 | (point >> 6U & 0x3FU));
+        byte(0x80 | (point & 0x3FU));
+    }
+}
+
+std::int64_t exponentOf(std::string_view number)
+{
+    const std::size_t mark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, mark);
+    std::int64_t power = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view exponent = number.substr(mark + 1);
+        const bool below = exponent.starts_with('-');
+        exponent.remove_prefix(exponent.starts_with('-') || exponent.starts_with('+') ? 1 : 0);
+        exponent = exponent.substr(std::min(exponent.find_first_not_of('0'), exponent.size()));
+        power = exponent.size() > 6 ? 1'000'000 : parseWholeNumber(exponent).value_or(0);
+        power = below ? -power : power;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstDigit = mantissa.find_first_of("123456789");
+    if (firstDigit == std::string_view::npos)
+        return -1;
+    return power + static_cast<std::int64_t>(point) - static_cast<std::int64_t>(firstDigit);
+}
+
+std::optional<double> realNumber(std::string_view digits)
+{
+    double real = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), real);
+    if (error == std::errc::result_out_of_range) {
+        if (exponentOf(digits) > 0)
+            return std::nullopt;
+        return digits.starts_with('-') ? -0.0 : 0.0;
+    }
+    return error == std::errc{} ? std::optional(real) : std::nullopt;
+}
+
+bool isWholeNumber(std::string_view digits)
+{
+    const char* const first = digits.data();
+    const char* const last = first + digits.size();
+    if (digits.starts_with('-')) {
+        std::int64_t integer = 0;
+        return std::from_chars(first, last, integer).ec == std::errc{};
+    }
+    std::uint64_t integer = 0;
+    return std::from_chars(first, last, integer).ec == std::errc{};
+}
+
+} // namespace kelvaro::jsontext

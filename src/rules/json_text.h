@@ -1,0 +1,537 @@
+// JSON text read and written without a document: the bytes a string holds as they are, a text's values read
+// into one flat list, and a writer that puts each object's members in the order of their names.
+#pragma once
+
+#include "rules/json.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::jsontext {
+
+/// Deeper nesting is refused.
+inline constexpr int deepestNesting = 64;
+
+// How many bytes of UTF-8 begin at `at`, or zero where they are not well formed.
+std::size_t utf8Length(std::string_view text, std::size_t at);
+
+/// Printable ASCII but for the quote and the backslash: what a JSON string holds as it is.
+inline constexpr std::array<bool, 256> plainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0x20; c < 0x80; ++c)
+        plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+/// The letter after the backslash of each two-character escape; zero for the others.
+inline constexpr std::array<char, 0x80> shortEscapes = [] {
+    std::array<char, 0x80> letters{};
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    letters['\b'] = 'b';
+    letters['\t'] = 't';
+    letters['\n'] = 'n';
+    letters['\f'] = 'f';
+    letters['\r'] = 'r';
+    return letters;
+}();
+
+/// Where the first byte from `at` on lies that a JSON string cannot hold as it is, or the end.
+std::size_t endOfPlain(std::string_view text, std::size_t at);
+
+/// The first eight bytes of a name, the first of them highest, and zeros past its end: they order names as
+/// the names do.
+std::uint64_t prefixOf(std::string_view name);
+
+/// The code unit of the four hexadecimal digits at `at`, which must be there.
+char32_t hexAt(std::string_view text, std::size_t at);
+
+void appendUtf8(std::string& out, char32_t point);
+
+/// Roughly the power of ten of a number's text, enough to tell a huge one from a tiny one.
+std::int64_t exponentOf(std::string_view number);
+
+/// Any number of JSON's form as a double. Too small a number is zero, as the C library reads it; too large a
+/// one is nothing.
+std::optional<double> realNumber(std::string_view digits);
+
+/// Whether a number of JSON's form without fraction or exponent fits in 64 bits, signed when negative.
+bool isWholeNumber(std::string_view digits);
+
+/// A text read once into a flat list of its values, which records are read from without a document. It
+/// accepts and refuses what the library does, and nothing deeper than `deepestNesting`.
+class Tape {
+public:
+    enum class Kind : std::uint8_t { null, boolean, number, string, list, object };
+
+    struct Token {
+        Kind kind = Kind::null;
+        bool truth = false;    ///< Of a boolean.
+        bool escaped = false;  ///< A string that holds escapes.
+        bool whole = false;    ///< A number without fraction or exponent that fits in 64 bits.
+        std::size_t begin = 0; ///< The value's text, quotes and brackets included.
+        std::size_t end = 0;
+        std::size_t next = 0;     ///< The token after the value and all within it.
+        std::size_t count = 0;    ///< Entries of a list, members of an object: a name, then its value.
+        std::uint64_t prefix = 0; ///< Of a member's name without escapes, as `prefixOf` gives it.
+    };
+
+    std::string_view text;
+    std::vector<Token> tokens;
+
+    bool read(std::string_view input)
+    {
+        text = input;
+        at_ = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (!value(0))
+            return false;
+        skipSpace();
+        return at_ == text.size() || text[at_] == '\0';
+    }
+
+    std::string_view span(const Token& token) const
+    {
+        return text.substr(token.begin, token.end - token.begin);
+    }
+
+    /// The text of a string, its escapes undone.
+    std::string string(const Token& token) const
+    {
+        const std::string_view inside = text.substr(token.begin + 1, token.end - token.begin - 2);
+        if (!token.escaped)
+            return std::string(inside);
+        std::string out;
+        out.reserve(inside.size());
+        for (std::size_t at = 0; at < inside.size();) {
+            const std::size_t slash = inside.find('\\', at);
+            out.append(inside.substr(at, slash - at));
+            if (slash == std::string_view::npos)
+                break;
+            at = slash + 1;
+            const char c = inside[at++];
+            switch (c) {
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                char32_t point = hexAt(inside, at);
+                at += 4;
+                if (point >= 0xD800 && point <= 0xDBFF) {
+                    point = 0x10000 + ((point - 0xD800) << 10U) + (hexAt(inside, at + 2) - 0xDC00);
+                    at += 6;
+                }
+                appendUtf8(out, point);
+                break;
+            }
+            default: out += c;
+            }
+        }
+        return out;
+    }
+
+    /// Whether a member's name is `name`, whose `prefixOf` is `prefix`.
+    bool isNamed(const Token& token, std::string_view name, std::uint64_t prefix) const
+    {
+        if (token.escaped)
+            return string(token) == name;
+        const std::size_t size = token.end - token.begin - 2;
+        return size == name.size() && token.prefix == prefix &&
+               (size <= sizeof prefix || std::memcmp(text.data() + token.begin + 1, name.data(), size) == 0);
+    }
+
+private:
+    bool value(int depth)
+    {
+        skipSpace();
+        if (at_ == text.size())
+            return false;
+        const std::size_t index = tokens.size();
+        tokens.push_back({.begin = at_});
+        bool read = false;
+        switch (text[at_]) {
+        case '{': read = container(index, depth + 1, Kind::object, '}'); break;
+        case '[': read = container(index, depth + 1, Kind::list, ']'); break;
+        case '"': read = string(index); break;
+        case 't': read = literal(index, "true", Kind::boolean, true); break;
+        case 'f': read = literal(index, "false", Kind::boolean, false); break;
+        case 'n': read = literal(index, "null", Kind::null, false); break;
+        default: read = number(index);
+        }
+        tokens[index].end = at_;
+        tokens[index].next = tokens.size();
+        return read;
+    }
+
+    bool container(std::size_t index, int depth, Kind kind, char close)
+    {
+        if (depth > deepestNesting)
+            return false;
+        tokens[index].kind = kind;
+        ++at_;
+        skipSpace();
+        if (take(close))
+            return true;
+        std::size_t count = 0;
+        do {
+            if (kind == Kind::object) {
+                skipSpace();
+                const std::size_t name = tokens.size();
+                if (at_ == text.size() || text[at_] != '"' || !value(depth))
+                    return false;
+                Token& key = tokens[name];
+                key.prefix = prefixOf(text.substr(key.begin + 1, key.end - key.begin - 2));
+                skipSpace();
+                if (!take(':'))
+                    return false;
+            }
+            if (!value(depth))
+                return false;
+            ++count;
+            skipSpace();
+        } while (take(','));
+        tokens[index].count = count;
+        return take(close);
+    }
+
+    bool literal(std::size_t index, std::string_view word, Kind kind, bool truth)
+    {
+        if (text.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        tokens[index].kind = kind;
+        tokens[index].truth = truth;
+        return true;
+    }
+
+    bool number(std::size_t index)
+    {
+        const std::size_t start = at_;
+        take('-');
+        if (!take('0') && !digits())
+            return false;
+        bool whole = true;
+        if (take('.')) {
+            whole = false;
+            if (!digits())
+                return false;
+        }
+        if (take('e') || take('E')) {
+            whole = false;
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        tokens[index].kind = Kind::number;
+        const std::string_view digitsRead = text.substr(start, at_ - start);
+        if (whole && isWholeNumber(digitsRead)) {
+            tokens[index].whole = true;
+            return true;
+        }
+        // Too large a number is refused, as the library refuses it.
+        return realNumber(digitsRead).has_value();
+    }
+
+    bool string(std::size_t index)
+    {
+        tokens[index].kind = Kind::string;
+        ++at_;
+        for (;;) {
+            at_ = endOfPlain(text, at_);
+            if (at_ == text.size())
+                return false;
+            const auto c = static_cast<unsigned char>(text[at_]);
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c == '\\') {
+                tokens[index].escaped = true;
+                if (!escape())
+                    return false;
+            } else if (c >= 0x80) {
+                const std::size_t length = utf8Length(text, at_);
+                if (length == 0)
+                    return false;
+                at_ += length;
+            } else {
+                return false; // a control character
+            }
+        }
+    }
+
+    bool escape()
+    {
+        if (++at_ == text.size())
+            return false;
+        const char c = text[at_++];
+        if (std::string_view(R"("\/bfnrt)").find(c) != std::string_view::npos)
+            return true;
+        if (c != 'u' || !isHexQuad(at_))
+            return false;
+        const char32_t point = hexAt(text, at_);
+        at_ += 4;
+        if (point >= 0xDC00 && point <= 0xDFFF)
+            return false;
+        if (point < 0xD800 || point > 0xDBFF)
+            return true;
+        if (!take('\\') || !take('u') || !isHexQuad(at_))
+            return false;
+        const char32_t low = hexAt(text, at_);
+        at_ += 4;
+        return low >= 0xDC00 && low <= 0xDFFF;
+    }
+
+    bool isHexQuad(std::size_t at) const
+    {
+        return text.size() - at >= 4 && std::ranges::all_of(text.substr(at, 4), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+               });
+    }
+
+    bool digits()
+    {
+        const std::size_t start = at_;
+        while (at_ < text.size() && text[at_] >= '0' && text[at_] <= '9')
+            ++at_;
+        return at_ > start;
+    }
+
+    bool take(char c)
+    {
+        if (at_ == text.size() || text[at_] != c)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    void skipSpace()
+    {
+        while (at_ < text.size() &&
+               (text[at_] == ' ' || text[at_] == '\n' || text[at_] == '\r' || text[at_] == '\t'))
+            ++at_;
+    }
+
+    std::size_t at_ = 0;
+};
+
+/// Writes a value's text straight out, with each object's members in the order of their names, as the library
+/// orders them: a member is written where it comes, and its object is put in order once it is whole.
+class Writer {
+public:
+    std::string text;
+
+    Writer()
+    {
+        // What the writer keeps beside the text lasts, so that writing does not grow it anew each time.
+        static thread_local Scratch shared;
+        if (!shared.inUse) {
+            scratch_ = &shared;
+            shared.inUse = true;
+        }
+        text.reserve(256);
+    }
+
+    /// Writes the text as the inside of a JSON string, whose quotes the caller adds.
+    explicit Writer(bool quoted) : Writer() { quoted_ = quoted; }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer()
+    {
+        if (scratch_ != &own_) {
+            scratch_->opened.clear();
+            scratch_->pending.clear();
+            scratch_->members.clear();
+            scratch_->names.clear();
+            scratch_->inUse = false;
+        }
+    }
+
+    /// The value that follows is written up to the matching `end`; null when nothing is written.
+    void begin()
+    {
+        scratch_->opened.push_back({.start = text.size(), .firstMember = scratch_->members.size()});
+    }
+
+    /// A `yielding` member gives way to any other of its name.
+    void beginMember(std::string_view name, bool yielding = false)
+    {
+        Member member{.prefix = prefixOf(name),
+                      .nameAt = scratch_->names.size(),
+                      .nameSize = name.size(),
+                      .start = text.size(),
+                      .yielding = yielding};
+        scratch_->names += name;
+        if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+            // "name": or, within a string, \"name\":
+            const std::size_t quote = quoted_ ? 2 : 1;
+            const std::size_t at = text.size();
+            text.resize(at + name.size() + 2 * quote + 1);
+            char* to = text.data() + at;
+            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            to = std::copy(name.begin(), name.end(), to);
+            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            *to = ':';
+        } else {
+            json(quotedText(name));
+            text += ':';
+        }
+        scratch_->pending.push_back(member);
+        begin();
+        scratch_->opened.back().isMember = true;
+    }
+
+    /// Comma-separated, in a list.
+    void beginEntry()
+    {
+        if (text.back() != '[')
+            text += ',';
+        begin();
+    }
+
+    void end()
+    {
+        const Open open = scratch_->opened.back();
+        scratch_->opened.pop_back();
+        if (open.kind == Kind::object)
+            order(open);
+        else if (open.kind == Kind::list)
+            text += ']';
+        else if (text.size() == open.start)
+            text += "null";
+        if (open.isMember) {
+            Member member = scratch_->pending.back();
+            scratch_->pending.pop_back();
+            member.end = text.size();
+            scratch_->members.push_back(member);
+        }
+    }
+
+    void becomeObject() { scratch_->opened.back().kind = Kind::object; }
+
+    /// Any JSON text, as it is or escaped for the string that holds it all.
+    void json(std::string_view piece)
+    {
+        if (!quoted_) {
+            text += piece;
+            return;
+        }
+        for (const char c : piece) {
+            if (c == '"' || c == '\\')
+                text += '\\';
+            text += c;
+        }
+    }
+
+    void string(std::string_view value)
+    {
+        if (!quoted_) {
+            appendQuoted(text, value);
+        } else if (std::ranges::all_of(value,
+                                       [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+            text += R"(\")";
+            text += value;
+            text += R"(\")";
+        } else {
+            json(quotedText(value));
+        }
+    }
+
+    void becomeList()
+    {
+        scratch_->opened.back().kind = Kind::list;
+        text += '[';
+    }
+
+    bool hasMember(std::string_view name) const
+    {
+        for (std::size_t at = scratch_->opened.back().firstMember; at < scratch_->members.size(); ++at) {
+            if (nameOf(scratch_->members[at]) == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    enum class Kind { unknown, object, list };
+    struct Open {
+        Kind kind = Kind::unknown;
+        bool isMember = false;
+        std::size_t start = 0;
+        std::size_t firstMember = 0;
+    };
+    struct Member {
+        std::uint64_t prefix = 0; ///< Orders names as their first eight bytes do.
+        std::size_t nameAt = 0;
+        std::size_t nameSize = 0;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        bool yielding = false;
+    };
+
+    std::string_view nameOf(const Member& member) const
+    {
+        return std::string_view(scratch_->names).substr(member.nameAt, member.nameSize);
+    }
+
+    /// Rewrites the members of the object that began at `open.start` in order, the last of each name kept.
+    void order(const Open& open)
+    {
+        const auto first = scratch_->members.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
+        const std::size_t firstName =
+            first == scratch_->members.end() ? scratch_->names.size() : first->nameAt;
+        // Members of one name stay in the order they came, the yielding first.
+        std::sort(first, scratch_->members.end(), [this](const Member& one, const Member& other) {
+            if (one.prefix != other.prefix)
+                return one.prefix < other.prefix;
+            if (const int byName = nameOf(one).compare(nameOf(other)); byName != 0)
+                return byName < 0;
+            return one.yielding != other.yielding ? one.yielding : one.start < other.start;
+        });
+        scratch_->ordered.assign(1, '{');
+        for (auto member = first; member != scratch_->members.end(); ++member) {
+            const auto next = member + 1;
+            if (next != scratch_->members.end() && nameOf(*next) == nameOf(*member))
+                continue;
+            if (scratch_->ordered.size() > 1)
+                scratch_->ordered += ',';
+            scratch_->ordered.append(text, member->start, member->end - member->start);
+        }
+        scratch_->ordered += '}';
+        text.replace(open.start, std::string::npos, scratch_->ordered);
+        scratch_->names.resize(firstName);
+        scratch_->members.erase(first, scratch_->members.end());
+    }
+
+    struct Scratch {
+        std::vector<Open> opened;
+        std::vector<Member> pending; ///< Members being written, innermost last.
+        std::vector<Member> members; ///< Those written, of the objects still open.
+        std::string names;
+        std::string ordered;
+        bool inUse = false;
+    };
+
+    static std::string quotedText(std::string_view value)
+    {
+        std::string quoted;
+        appendQuoted(quoted, value);
+        return quoted;
+    }
+
+    bool quoted_ = false;
+    Scratch own_; ///< For a record written while another is.
+    Scratch* scratch_ = &own_;
+};
+
+} // namespace kelvaro::jsontext
