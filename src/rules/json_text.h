@@ -15,10 +15,10 @@
 
 namespace kelvaro::jsontext {
 
-/// Deeper nesting is refused.
+/// Texts nested deeper are refused.
 inline constexpr int deepestNesting = 64;
 
-// How many bytes of UTF-8 begin at `at`, or zero where they are not well formed.
+/// How many bytes of UTF-8 begin at `at`, or zero where they are not well formed.
 std::size_t utf8Length(std::string_view text, std::size_t at);
 
 /// Printable ASCII but for the quote and the backslash: what a JSON string holds as it is.
