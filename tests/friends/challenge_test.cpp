@@ -384,6 +384,65 @@ INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn([] {
                                     std::to_string(info.param.latency) + "msLatency";
                          });
 
+/// Ben accepts Ada's challenge while she withdraws it, `offset` ms after his tap (before it, when negative),
+/// with that much latency for both.
+struct AcceptAndWithdrawalRow {
+    int latency;
+    int offset;
+};
+
+class AnAcceptBesideTheWithdrawal : public Challenge,
+                                    public testing::WithParamInterface<AcceptAndWithdrawalRow> {};
+
+TEST_P(AnAcceptBesideTheWithdrawal, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
+{
+    const auto [latency, offset] = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
+    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ben.expect("FRIEND_CHALLENGE_RECEIVED");
+    if (offset < 0)
+        ada.tap("BACK").wait(Millis(-offset));
+    const bool accepted = ben.tryTap("ACCEPT_FRIEND_CHALLENGE");
+    if (offset >= 0)
+        ada.wait(Millis(offset)).tryTap("BACK");
+    world.wait(3s);
+    ben.tryTap("OK");
+    ada.tryTap("OK");
+    world.wait(20s);
+
+    const auto duelOf = [](const Player& player) {
+        return player.game().screens.isCurrent(screens::game_friends)
+                   ? std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text()
+                   : std::string();
+    };
+    EXPECT_EQ(duelOf(ada), duelOf(ben)) << (accepted ? "accepted" : "not accepted");
+    for (Player* player : {&ada, &ben}) {
+        SCOPED_TRACE(player->name);
+        if (duelOf(*player).empty()) {
+            const Screens& screens = player->game().screens;
+            EXPECT_TRUE(screens.isCurrent(screens::home_friends) || screens.isCurrent(screens::home2))
+                << screens.currentName().name;
+            EXPECT_FALSE(player->sees("FRIEND_CHALLENGE_RECEIVED"));
+            EXPECT_FALSE(holdsInvitation(*player));
+        }
+        EXPECT_FALSE(isBusy(*player));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheWithdrawal, testing::ValuesIn([] {
+                             std::vector<AcceptAndWithdrawalRow> rows;
+                             for (const int latency : {0, 80, 250}) {
+                                 for (const int offset : {-300, -100, -40, 0, 40, 100, 200, 300, 500, 700})
+                                     rows.push_back({latency, offset});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             return std::to_string(info.param.latency) + "msLatency" +
+                                    (info.param.offset < 0 ? "Before" : "After") +
+                                    std::to_string(std::abs(info.param.offset)) + "ms";
+                         });
+
 /// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
 class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};
 
