@@ -443,6 +443,61 @@ INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheWithdrawal, testing::ValuesIn([] {
                                     std::to_string(std::abs(info.param.offset)) + "ms";
                          });
 
+/// Ben accepts Ada's challenge about the moment when it runs out on the server: `offset` ms after the minute
+/// since she sent it, with that much latency for both.
+struct ExpiryRow {
+    int latency;
+    int offset;
+};
+
+class AnAcceptBesideTheExpiry : public Challenge, public testing::WithParamInterface<ExpiryRow> {};
+
+TEST_P(AnAcceptBesideTheExpiry, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
+{
+    const auto [latency, offset] = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
+    ada.tap("FRIENDS_MODE");
+    const Millis sent = world.timeline.elapsed();
+    ada.tap("CHALLENGE_FRIEND_BUTTON");
+    ben.expect("FRIEND_CHALLENGE_RECEIVED");
+    world.wait(sent + 60s + Millis(offset) - world.timeline.elapsed());
+    const bool accepted = ben.tryTap("ACCEPT_FRIEND_CHALLENGE");
+    world.wait(3s);
+    for (Player* player : {&ada, &ben})
+        player->tryTap("OK");
+    world.wait(20s);
+
+    const auto duelOf = [](const Player& player) {
+        return player.game().screens.isCurrent(screens::game_friends)
+                   ? std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text()
+                   : std::string();
+    };
+    EXPECT_EQ(duelOf(ada), duelOf(ben)) << (accepted ? "accepted" : "not accepted");
+    for (Player* player : {&ada, &ben}) {
+        SCOPED_TRACE(player->name);
+        if (duelOf(*player).empty()) {
+            EXPECT_FALSE(player->sees("FRIEND_CHALLENGE_RECEIVED"));
+            EXPECT_FALSE(holdsInvitation(*player));
+            EXPECT_FALSE(player->game().screens.isCurrent(screens::waiting_opponent));
+        }
+        EXPECT_FALSE(isBusy(*player));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheExpiry, testing::ValuesIn([] {
+                             std::vector<ExpiryRow> rows;
+                             for (const int latency : {0, 80, 250}) {
+                                 for (const int offset : {-600, -300, -150, -80, -40, 0, 40, 80, 150, 300})
+                                     rows.push_back({latency, offset});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             return std::to_string(info.param.latency) + "msLatency" +
+                                    (info.param.offset < 0 ? "Before" : "After") +
+                                    std::to_string(std::abs(info.param.offset)) + "ms";
+                         });
+
 /// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
 class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};
 
