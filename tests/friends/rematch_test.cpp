@@ -177,5 +177,58 @@ TEST_F(Rematch, AcceptingAWithdrawnRequestEndsAtOnceAndWithdrawsItsOwn)
     EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
 }
 
+/// Ben asks for a rematch while Ada leaves the results, `offset` ms after his tap (before it, when negative),
+/// with that much latency for both.
+struct LeavingRow {
+    int latency;
+    int offset;
+};
+
+class ARematchBesideTheLeaving : public Rematch, public testing::WithParamInterface<LeavingRow> {};
+
+TEST_P(ARematchBesideTheLeaving, IsOfferedWhileItStandsAndOnlyThen)
+{
+    const auto [latency, offset] = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
+    if (offset < 0)
+        ada.tap("BACK").wait(Millis(-offset));
+    ben.tap("REMATCH_BUTTON");
+    if (offset >= 0)
+        ada.wait(Millis(offset)).tryTap("BACK");
+    world.wait(3s);
+
+    const bool offered = ada.sees("FRIEND_CHALLENGE_RECEIVED") || ada.sees("ASKED_REMATCH");
+    const bool stands = ben.game().screens.isCurrent(screens::waiting_opponent) &&
+                        !ben.sees("DECLINED_CHALLENGE") && !ben.sees("CANCELLED_CHALLENGE");
+    EXPECT_EQ(offered, stands) << "Ada on " << ada.game().screens.currentName().name << ", Ben on "
+                               << ben.game().screens.currentName().name;
+    if (offered) {
+        ada.tap("ACCEPT_FRIEND_CHALLENGE");
+        ada.expectScreen(screens::game_friends);
+        ben.expectScreen(screens::game_friends);
+        return;
+    }
+    ben.tryTap("OK");
+    world.wait(1s);
+    for (const Player* player : {&ada, &ben}) {
+        EXPECT_FALSE(player->game().waitScreen.isOnScreen()) << player->name;
+        EXPECT_FALSE(player->game().screens.isCurrent(screens::game_friends)) << player->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ARematchBesideTheLeaving, testing::ValuesIn([] {
+                             std::vector<LeavingRow> rows;
+                             for (const int latency : {0, 80, 250}) {
+                                 for (const int offset : {-300, -100, -40, 0, 40, 100, 200, 300, 500})
+                                     rows.push_back({latency, offset});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             return std::to_string(info.param.latency) + "msLatency" +
+                                    (info.param.offset < 0 ? "Before" : "After") +
+                                    std::to_string(std::abs(info.param.offset)) + "ms";
+                         });
+
 } // namespace
 } // namespace kelvaro::rig

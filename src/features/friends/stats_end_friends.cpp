@@ -112,6 +112,10 @@ void FriendResultsScreen::leave()
     // The back key reaches past the busy overlay, and must not walk away from a duel that is being created.
     if (forbidden_popup_ || std::exchange(isLeaving_, true))
         return;
+    // The friend's request may have come just as the player turned to leave: it is declined, so its popup
+    // goes.
+    if (auto* popup = game.popups.find<RematchReceived>())
+        popup->hide(0);
     if (rematchID_)
         game.server.cancelChallenge(*rematchID_);
     bottomBar_->shareThen(visit(),
