@@ -331,19 +331,25 @@ bool JsonValue::hasList(std::string_view name) const
     return found != 0 && position_.tape->tokens[found].kind == Tape::Kind::list;
 }
 
-std::vector<std::string> JsonValue::memberNames() const
+void JsonValue::eachMember(const std::function<void(const std::string& name, JsonValue& value)>& each)
 {
-    std::vector<std::string> names;
-    if (!isReading())
-        return names;
-    position_.eachMember([this, &names](std::size_t key, std::size_t) {
+    std::vector<std::pair<std::string, std::size_t>> members;
+    position_.eachMember([this, &members](std::size_t key, std::size_t value) {
         if (!(*position_.taken)[key])
-            names.push_back(position_.tape->string(position_.tape->tokens[key]));
+            members.emplace_back(position_.tape->string(position_.tape->tokens[key]), value);
+        (*position_.taken)[key] = true;
     });
-    // In the order of the library's document, each name once.
-    std::ranges::sort(names);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
+    // In the order of the library's document, whose members are unique and sorted by name.
+    std::ranges::stable_sort(members, {}, &std::pair<std::string, std::size_t>::first);
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        const auto next = member + 1;
+        if ((next != members.end() && next->first == member->first) ||
+            position_.tape->tokens[member->second].kind == Tape::Kind::null)
+            continue;
+        Position position{position_.tape, member->second, position_.faults, position_.taken};
+        JsonValue value(position);
+        each(member->first, value);
+    }
 }
 
 bool JsonValue::becomeObject()

@@ -139,12 +139,13 @@ public:
                 (*this)(keyText(entry.first), entry.second);
             return true;
         }
-        for (const std::string& name : memberNames()) {
+        eachMember([&values](const std::string& name, JsonValue& json) {
             std::optional<Value> value;
-            (*this)(name, value);
+            if (!json.transfer(value))
+                json.noteFault();
             if (const std::optional<Key> key = keyFrom<Key>(name); key && value)
                 values.insert_or_assign(*key, std::move(*value));
-        }
+        });
         return true;
     }
 
@@ -176,7 +177,8 @@ private:
     explicit JsonValue(Position& position) : position_(position) {}
 
     void member(std::string_view name, const Transfer& transfer);
-    std::vector<std::string> memberNames() const;
+    /// While reading: each member but the null ones, by name, each name once with its last value.
+    void eachMember(const std::function<void(const std::string& name, JsonValue& value)>& each);
     bool becomeObject();
     void becomeList();
     /// While writing: each is followed by the value's transfer and `endValue`.

@@ -205,6 +205,11 @@ TEST(Json, ReadsRecordsAsFromTheLibrarysDocument)
         "10": {"ASK_FOR_LIVES": 3, "NOPE": 4}})")
                              .value();
     EXPECT_EQ(encode(history), R"({"10":{"ASK_FOR_LIVES":3},"9":{"SEND_LIFE":2}})");
+    // Two names of one key: the later in the order of names counts.
+    const FriendStatsMap stats =
+        decode<FriendStatsMap>(R"({"1": {"w": 1}, "01": {"w": 2}, "2": null})").value();
+    ASSERT_EQ(stats.size(), 1U);
+    EXPECT_EQ(stats.at(1).w, 1);
 }
 
 TEST(Duel, IsPlayableOnlyWithQuestionsThatHaveFourAnswers)
