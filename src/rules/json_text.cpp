@@ -2,6 +2,7 @@
 
 #include "rules/ids.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -149,6 +150,172 @@ bool isWholeNumber(std::string_view digits)
     }
     std::uint64_t integer = 0;
     return std::from_chars(first, last, integer).ec == std::errc{};
+}
+
+bool isHexQuad(std::string_view text, std::size_t at)
+{
+    return text.size() - at >= 4 && std::ranges::all_of(text.substr(at, 4), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+std::optional<std::size_t> endOfNumber(std::string_view text, std::size_t at, bool& whole)
+{
+    const std::size_t start = at;
+    const auto take = [&text, &at](char c) {
+        if (at == text.size() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto digits = [&text, &at] {
+        const std::size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at > first;
+    };
+    whole = false;
+    take('-');
+    if (!take('0') && !digits())
+        return std::nullopt;
+    bool plain = true;
+    if (take('.')) {
+        plain = false;
+        if (!digits())
+            return std::nullopt;
+    }
+    if (take('e') || take('E')) {
+        plain = false;
+        if (!take('+'))
+            take('-');
+        if (!digits())
+            return std::nullopt;
+    }
+    const std::string_view read = text.substr(start, at - start);
+    if (plain && isWholeNumber(read)) {
+        whole = true;
+        return at;
+    }
+    // Too large a number is refused, as the library refuses it.
+    if (!realNumber(read))
+        return std::nullopt;
+    return at;
+}
+
+namespace {
+
+/// Where the escape whose backslash lies just before `at` ends, or `npos` where it is not one. Unless `out`
+/// is null, what the escape stands for is added to it.
+std::size_t endOfEscape(std::string_view text, std::size_t at, std::string* out)
+{
+    constexpr std::size_t none = std::string_view::npos;
+    if (at == text.size())
+        return none;
+    const char c = text[at++];
+    char plain = 0;
+    switch (c) {
+    case '"': plain = '"'; break;
+    case '\\': plain = '\\'; break;
+    case '/': plain = '/'; break;
+    case 'b': plain = '\b'; break;
+    case 'f': plain = '\f'; break;
+    case 'n': plain = '\n'; break;
+    case 'r': plain = '\r'; break;
+    case 't': plain = '\t'; break;
+    case 'u': break;
+    default: return none;
+    }
+    if (c != 'u') {
+        if (out != nullptr)
+            *out += plain;
+        return at;
+    }
+    if (!isHexQuad(text, at))
+        return none;
+    char32_t point = hexAt(text, at);
+    at += 4;
+    if (point >= 0xDC00 && point <= 0xDFFF)
+        return none;
+    if (point >= 0xD800 && point <= 0xDBFF) {
+        if (text.substr(at, 2) != R"(\u)" || !isHexQuad(text, at + 2))
+            return none;
+        const char32_t low = hexAt(text, at + 2);
+        if (low < 0xDC00 || low > 0xDFFF)
+            return none;
+        point = 0x10000 + ((point - 0xD800) << 10U) + (low - 0xDC00);
+        at += 6;
+    }
+    if (out != nullptr)
+        appendUtf8(*out, point);
+    return at;
+}
+
+} // namespace
+
+std::optional<std::size_t> endOfString(std::string_view text, std::size_t at, bool& escaped, std::string* out)
+{
+    escaped = false;
+    std::size_t plain = ++at;
+    for (;;) {
+        at = endOfPlain(text, at);
+        if (at == text.size())
+            return std::nullopt;
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == '"') {
+            if (out != nullptr)
+                out->append(text.substr(plain, at - plain));
+            return at + 1;
+        }
+        if (c == '\\') {
+            escaped = true;
+            if (out != nullptr)
+                out->append(text.substr(plain, at - plain));
+            at = endOfEscape(text, at + 1, out);
+            if (at == std::string_view::npos)
+                return std::nullopt;
+            plain = at;
+        } else if (c >= 0x80) {
+            const std::size_t length = utf8Length(text, at);
+            if (length == 0)
+                return std::nullopt;
+            at += length;
+        } else {
+            return std::nullopt; // a control character
+        }
+    }
+}
+
+std::string unescaped(std::string_view inside)
+{
+    std::string out;
+    out.reserve(inside.size());
+    for (std::size_t at = 0; at < inside.size();) {
+        const std::size_t slash = inside.find('\\', at);
+        out.append(inside.substr(at, slash - at));
+        if (slash == std::string_view::npos)
+            break;
+        at = slash + 1;
+        const char c = inside[at++];
+        switch (c) {
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+            char32_t point = hexAt(inside, at);
+            at += 4;
+            if (point >= 0xD800 && point <= 0xDBFF) {
+                point = 0x10000 + ((point - 0xD800) << 10U) + (hexAt(inside, at + 2) - 0xDC00);
+                at += 6;
+            }
+            appendUtf8(out, point);
+            break;
+        }
+        default: out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace kelvaro::jsontext

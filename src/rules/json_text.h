@@ -64,6 +64,22 @@ std::optional<double> realNumber(std::string_view digits);
 /// Whether a number of JSON's form without fraction or exponent fits in 64 bits, signed when negative.
 bool isWholeNumber(std::string_view digits);
 
+/// Whether four hexadecimal digits begin at `at`.
+bool isHexQuad(std::string_view text, std::size_t at);
+
+/// Where the number that begins at `at` ends, or nothing where none of JSON's form does or no double holds
+/// it. `whole` tells whether it has neither fraction nor exponent and fits in 64 bits, signed when negative.
+std::optional<std::size_t> endOfNumber(std::string_view text, std::size_t at, bool& whole);
+
+/// Where the string whose opening quote is at `at` ends, just past its closing quote, or nothing where it is
+/// not well formed: a control character, a bad escape, a lone surrogate or bytes that are not UTF-8.
+/// `escaped` tells whether it holds escapes. Unless `out` is null, what the string holds is added to it.
+std::optional<std::size_t> endOfString(std::string_view text, std::size_t at, bool& escaped,
+                                       std::string* out = nullptr);
+
+/// What the inside of a well-formed string holds, its escapes undone.
+std::string unescaped(std::string_view inside);
+
 /// A text read once into a flat list of its values, which records are read from without a document. It
 /// accepts and refuses what the library does, and nothing deeper than `deepestNesting`.
 class Tape {
@@ -106,37 +122,7 @@ public:
     std::string string(const Token& token) const
     {
         const std::string_view inside = text.substr(token.begin + 1, token.end - token.begin - 2);
-        if (!token.escaped)
-            return std::string(inside);
-        std::string out;
-        out.reserve(inside.size());
-        for (std::size_t at = 0; at < inside.size();) {
-            const std::size_t slash = inside.find('\\', at);
-            out.append(inside.substr(at, slash - at));
-            if (slash == std::string_view::npos)
-                break;
-            at = slash + 1;
-            const char c = inside[at++];
-            switch (c) {
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                char32_t point = hexAt(inside, at);
-                at += 4;
-                if (point >= 0xD800 && point <= 0xDBFF) {
-                    point = 0x10000 + ((point - 0xD800) << 10U) + (hexAt(inside, at + 2) - 0xDC00);
-                    at += 6;
-                }
-                appendUtf8(out, point);
-                break;
-            }
-            default: out += c;
-            }
-        }
-        return out;
+        return token.escaped ? unescaped(inside) : std::string(inside);
     }
 
     /// Whether a member's name is `name`, whose `prefixOf` is `prefix`.
@@ -215,96 +201,22 @@ private:
 
     bool number(std::size_t index)
     {
-        const std::size_t start = at_;
-        take('-');
-        if (!take('0') && !digits())
-            return false;
-        bool whole = true;
-        if (take('.')) {
-            whole = false;
-            if (!digits())
-                return false;
-        }
-        if (take('e') || take('E')) {
-            whole = false;
-            if (!take('+'))
-                take('-');
-            if (!digits())
-                return false;
-        }
         tokens[index].kind = Kind::number;
-        const std::string_view digitsRead = text.substr(start, at_ - start);
-        if (whole && isWholeNumber(digitsRead)) {
-            tokens[index].whole = true;
-            return true;
-        }
-        // Too large a number is refused, as the library refuses it.
-        return realNumber(digitsRead).has_value();
+        const std::optional<std::size_t> end = endOfNumber(text, at_, tokens[index].whole);
+        if (!end)
+            return false;
+        at_ = *end;
+        return true;
     }
 
     bool string(std::size_t index)
     {
         tokens[index].kind = Kind::string;
-        ++at_;
-        for (;;) {
-            at_ = endOfPlain(text, at_);
-            if (at_ == text.size())
-                return false;
-            const auto c = static_cast<unsigned char>(text[at_]);
-            if (c == '"') {
-                ++at_;
-                return true;
-            }
-            if (c == '\\') {
-                tokens[index].escaped = true;
-                if (!escape())
-                    return false;
-            } else if (c >= 0x80) {
-                const std::size_t length = utf8Length(text, at_);
-                if (length == 0)
-                    return false;
-                at_ += length;
-            } else {
-                return false; // a control character
-            }
-        }
-    }
-
-    bool escape()
-    {
-        if (++at_ == text.size())
+        const std::optional<std::size_t> end = endOfString(text, at_, tokens[index].escaped);
+        if (!end)
             return false;
-        const char c = text[at_++];
-        if (std::string_view(R"("\/bfnrt)").find(c) != std::string_view::npos)
-            return true;
-        if (c != 'u' || !isHexQuad(at_))
-            return false;
-        const char32_t point = hexAt(text, at_);
-        at_ += 4;
-        if (point >= 0xDC00 && point <= 0xDFFF)
-            return false;
-        if (point < 0xD800 || point > 0xDBFF)
-            return true;
-        if (!take('\\') || !take('u') || !isHexQuad(at_))
-            return false;
-        const char32_t low = hexAt(text, at_);
-        at_ += 4;
-        return low >= 0xDC00 && low <= 0xDFFF;
-    }
-
-    bool isHexQuad(std::size_t at) const
-    {
-        return text.size() - at >= 4 && std::ranges::all_of(text.substr(at, 4), [](char c) {
-                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-               });
-    }
-
-    bool digits()
-    {
-        const std::size_t start = at_;
-        while (at_ < text.size() && text[at_] >= '0' && text[at_] <= '9')
-            ++at_;
-        return at_ > start;
+        at_ = *end;
+        return true;
     }
 
     bool take(char c)
