@@ -1,12 +1,10 @@
 #include "rules/channel.h"
 
 #include "rules/json.h"
+#include "rules/json_text.h"
 #include "rules/text.h"
 
-#include <array>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace kelvaro {
 
@@ -74,21 +72,7 @@ public:
     }
 
 private:
-    static constexpr int deepestNesting = 64;
-
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-    /// Stands for itself in a string: printable ASCII but for the quote and the backslash.
-    static bool isPlain(char c)
-    {
-        static constexpr auto table = [] {
-            std::array<bool, 256> plain{};
-            for (unsigned byte = 0x20; byte < 0x80; ++byte)
-                plain[byte] = byte != '"' && byte != '\\';
-            return plain;
-        }();
-        return table[static_cast<unsigned char>(c)];
-    }
 
     char next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
 
@@ -118,8 +102,11 @@ private:
             found = true;
         } else if (next() == '-' || isDigit(next())) {
             const std::size_t start = at_;
-            read = number();
-            found = read && wholeNumber(text_.substr(start, at_ - start), out);
+            bool whole = false;
+            read = number(&whole);
+            found = read && whole;
+            if (found)
+                wholeNumber(text_.substr(start, at_ - start), out);
         } else {
             read = value(1);
         }
@@ -150,20 +137,17 @@ private:
         return true;
     }
 
-    static bool wholeNumber(std::string_view digits, std::string& out)
+    /// The digits of a number that `endOfNumber` found whole, as the library gives them.
+    static void wholeNumber(std::string_view digits, std::string& out)
     {
-        const auto whole = [&digits](auto& number) {
-            const char* end = digits.data() + digits.size();
-            const auto [stop, error] = std::from_chars(digits.data(), end, number);
-            return stop == end && error == std::errc{};
-        };
-        if (std::int64_t number = 0; whole(number))
+        const char* const end = digits.data() + digits.size();
+        if (std::int64_t number = 0; std::from_chars(digits.data(), end, number).ec == std::errc{}) {
             out = std::to_string(number);
-        else if (std::uint64_t large = 0; whole(large))
-            out = std::to_string(large);
-        else
-            return false;
-        return true;
+            return;
+        }
+        std::uint64_t large = 0;
+        std::from_chars(digits.data(), end, large);
+        out = std::to_string(large);
     }
 
     bool value(int depth)
@@ -181,7 +165,7 @@ private:
 
     bool container(int depth, char close, bool isObject)
     {
-        if (depth >= deepestNesting)
+        if (depth >= jsontext::deepestNesting)
             return false;
         ++at_;
         space();
@@ -212,185 +196,29 @@ private:
         return true;
     }
 
-    /// Also refuses what no double holds, as the library does.
-    bool number()
+    bool number(bool* whole = nullptr)
     {
-        const std::size_t start = at_;
-        const auto digits = [this] {
-            const std::size_t first = at_;
-            while (isDigit(next()))
-                ++at_;
-            return at_ - first;
-        };
-        take('-');
-        if (take('0')) {
-            if (isDigit(next()))
-                return false;
-        } else if (digits() == 0) {
+        bool isWhole = false;
+        const std::optional<std::size_t> end = jsontext::endOfNumber(text_, at_, isWhole);
+        if (!end)
             return false;
-        }
-        const std::size_t whole = at_ - start;
-        if (take('.') && digits() == 0)
-            return false;
-        bool scaled = false;
-        if (next() == 'e' || next() == 'E') {
-            scaled = true;
-            ++at_;
-            if (!take('+'))
-                take('-');
-            if (digits() == 0)
-                return false;
-        }
-        constexpr std::size_t safeDigits = 300;
-        if (!scaled && whole <= safeDigits)
-            return true;
-        const std::string token(text_.substr(start, at_ - start));
-        return std::isfinite(std::strtod(token.c_str(), nullptr));
+        at_ = *end;
+        if (whole != nullptr)
+            *whole = isWhole;
+        return true;
     }
 
-    /// Checks a string and, unless `out` is null, gives what it holds.
+    /// Checks a string and, unless `out` is null, adds what it holds.
     bool string(std::string* out)
     {
-        if (!take('"'))
+        if (next() != '"')
             return false;
-        std::size_t plain = at_;
-        for (;;) {
-            while (at_ < text_.size() && isPlain(text_[at_]))
-                ++at_;
-            if (at_ >= text_.size())
-                return false;
-            const auto c = static_cast<unsigned char>(text_[at_]);
-            if (c == '"')
-                break;
-            if (c < 0x20)
-                return false;
-            if (c >= 0x80) {
-                const std::size_t length = utf8Length(at_);
-                if (length == 0)
-                    return false;
-                at_ += length;
-                continue;
-            }
-            if (out != nullptr)
-                out->append(text_.substr(plain, at_ - plain));
-            ++at_;
-            if (!escape(out))
-                return false;
-            plain = at_;
-        }
-        if (out != nullptr)
-            out->append(text_.substr(plain, at_ - plain));
-        ++at_;
-        return true;
-    }
-
-    bool escape(std::string* out)
-    {
-        const char c = next();
-        ++at_;
-        char plain = 0;
-        switch (c) {
-        case '"': plain = '"'; break;
-        case '\\': plain = '\\'; break;
-        case '/': plain = '/'; break;
-        case 'b': plain = '\b'; break;
-        case 'f': plain = '\f'; break;
-        case 'n': plain = '\n'; break;
-        case 'r': plain = '\r'; break;
-        case 't': plain = '\t'; break;
-        case 'u': return codePoint(out);
-        default: return false;
-        }
-        if (out != nullptr)
-            *out += plain;
-        return true;
-    }
-
-    bool codePoint(std::string* out)
-    {
-        std::optional<unsigned> unit = hexUnit();
-        if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF))
+        bool escaped = false;
+        const std::optional<std::size_t> end = jsontext::endOfString(text_, at_, escaped, out);
+        if (!end)
             return false;
-        unsigned point = *unit;
-        if (point >= 0xD800 && point <= 0xDBFF) {
-            if (!take('\\') || !take('u'))
-                return false;
-            const std::optional<unsigned> low = hexUnit();
-            if (!low || *low < 0xDC00 || *low > 0xDFFF)
-                return false;
-            point = 0x10000 + ((point - 0xD800) << 10U) + (*low - 0xDC00);
-        }
-        if (out != nullptr)
-            appendUtf8(*out, point);
+        at_ = *end;
         return true;
-    }
-
-    std::optional<unsigned> hexUnit()
-    {
-        if (text_.size() - at_ < 4)
-            return std::nullopt;
-        unsigned unit = 0;
-        for (const char c : text_.substr(at_, 4)) {
-            const auto digit = static_cast<unsigned>(isDigit(c)             ? c - '0'
-                                                     : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                                     : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                                            : -1);
-            if (digit > 15)
-                return std::nullopt;
-            unit = unit << 4U | digit;
-        }
-        at_ += 4;
-        return unit;
-    }
-
-    static void appendUtf8(std::string& out, unsigned point)
-    {
-        const auto byte = [&out](unsigned value) { out += static_cast<char>(value); };
-        if (point < 0x80) {
-            byte(point);
-        } else if (point < 0x800) {
-            byte(0xC0U | point >> 6U);
-            byte(0x80U | (point & 0x3FU));
-        } else if (point < 0x10000) {
-            byte(0xE0U | point >> 12U);
-            byte(0x80U | (point >> 6U & 0x3FU));
-            byte(0x80U | (point & 0x3FU));
-        } else {
-            byte(0xF0U | point >> 18U);
-            byte(0x80U | (point >> 12U & 0x3FU));
-            byte(0x80U | (point >> 6U & 0x3FU));
-            byte(0x80U | (point & 0x3FU));
-        }
-    }
-
-    /// How many bytes of well-formed UTF-8 begin at `at`, or zero.
-    std::size_t utf8Length(std::size_t at) const
-    {
-        const auto byte = [this](std::size_t index) {
-            return index < text_.size() ? static_cast<unsigned char>(text_[index]) : 0U;
-        };
-        const unsigned lead = byte(at);
-        std::size_t length = 0;
-        unsigned low = 0x80;
-        unsigned high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4;
-        else
-            return 0;
-        // Neither an overlong form, nor a surrogate, nor past U+10FFFF.
-        low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : high;
-        if (byte(at + 1) < low || byte(at + 1) > high)
-            return 0;
-        for (std::size_t index = 2; index < length; ++index) {
-            if ((byte(at + index) & 0xC0U) != 0x80U)
-                return 0;
-        }
-        return length;
     }
 
     std::string_view text_;

@@ -261,9 +261,12 @@ struct LibraryFrame {
         json("data", data);
     }
 
-    /// An object keeps its text, any other value gives what `decode<std::string>` gives.
+    /// An object keeps its text, any other value gives what `decode<std::string>` gives. What is JSON at all
+    /// the library decides, since `decode` shares the frame reader's rules for strings and numbers.
     static std::optional<ChannelFrame> read(std::string_view text)
     {
+        if (nlohmann::json::parse(text, nullptr, false).is_discarded())
+            return std::nullopt;
         std::optional<LibraryFrame> frame = decode<LibraryFrame>(text);
         if (!frame || frame->event.empty())
             return std::nullopt;
@@ -279,7 +282,7 @@ TEST(Channel, FramesAreReadAsTheLibraryReadsThem)
 {
     const std::string deep = std::string(63, '[') + std::string(63, ']');
     const std::string deeper = std::string(64, '[') + std::string(64, ']');
-    const std::initializer_list<std::string> texts = {
+    std::vector<std::string> texts = {
         // Well formed.
         R"({"event":"e"})",
         R"( {"event" : "e" , "data" : "x"} )",
@@ -356,6 +359,16 @@ TEST(Channel, FramesAreReadAsTheLibraryReadsThem)
         std::string("{\"event\":\"e\"}\0", 14),
         "\xEF\xBB{\"event\":\"e\"}",
     };
+    // Strings are scanned eight bytes at a time: each kind of byte that ends a plain run, at every place in
+    // the runs before and after it.
+    for (const std::string_view special : {"\\n", "\\u00e9", "\xC3\xA9", "\x01", "\xFF", "\xC3"}) {
+        for (std::size_t place = 0; place <= 17; ++place) {
+            std::string text = R"({"event":")" + std::string(place, 'a');
+            text += special;
+            text += std::string(17 - place, 'b') + R"(","data":"x"})";
+            texts.push_back(text);
+        }
+    }
     for (const std::string& text : texts) {
         const std::optional<ChannelFrame> library = LibraryFrame::read(text);
         const std::optional<ChannelFrame> read = decodeFrame(text);
