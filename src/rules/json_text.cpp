@@ -51,16 +51,21 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
 std::size_t endOfPlain(std::string_view text, std::size_t at)
 {
     // Eight bytes at a time while none of them is special. A word holds a zero byte just when
-    // (word - ones) & ~word & highs is not zero.
+    // (word - ones) & ~word & highs is not zero; the lowest high bit that it sets is that of the first one.
     constexpr std::uint64_t ones = 0x0101010101010101U;
     constexpr std::uint64_t highs = 0x8080808080808080U;
-    const auto hasZero = [](std::uint64_t word) { return ((word - ones) & ~word & highs) != 0; };
+    const auto zeros = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
     while (at + sizeof(std::uint64_t) <= text.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
-        if ((word & highs) != 0 || ((word - 0x20 * ones) & ~word & highs) != 0 ||
-            hasZero(word ^ ('"' * ones)) || hasZero(word ^ ('\\' * ones)))
+        const std::uint64_t special = (word & highs) | ((word - 0x20 * ones) & ~word & highs) |
+                                      zeros(word ^ ('"' * ones)) | zeros(word ^ ('\\' * ones));
+        if (special != 0) {
+            // Nothing borrows below the first special byte, so the lowest mark is its own.
+            if constexpr (std::endian::native == std::endian::little)
+                return at + static_cast<std::size_t>(std::countr_zero(special)) / 8;
             break;
+        }
         at += sizeof word;
     }
     while (at < text.size() && plainBytes[static_cast<unsigned char>(text[at])])
