@@ -137,8 +137,10 @@ UserProfile Presence::wholeProfile(UserId user)
     UserProfile profile;
     storage_.database.reading([&] {
         profile = storage_.accounts.profile(user);
-        for (const FriendCard& card : storage_.accounts.friendCardsOf(user))
-            profile.friends.push_back(friendRecord(card));
+        std::vector<FriendCard> cards = storage_.accounts.friendCardsOf(user);
+        profile.friends.reserve(cards.size());
+        for (FriendCard& card : cards)
+            profile.friends.push_back(friendRecord(std::move(card)));
     });
     return profile;
 }
@@ -151,15 +153,15 @@ FriendRecord Presence::friendRecord(UserId user, Friendship friendship)
     card.wins = duels.nbWins;
     card.draws = duels.nbDraws;
     card.helped = card.card.locked && storage_.friends.hasHelped(friendship.id, user);
-    return friendRecord(card);
+    return friendRecord(std::move(card));
 }
 
-FriendRecord Presence::friendRecord(const FriendCard& card) const
+FriendRecord Presence::friendRecord(FriendCard card) const
 {
     return {.id = card.card.id,
-            .username = card.card.username,
-            .avatar = card.card.avatar,
-            .facebookId = card.social ? card.card.socialId : std::nullopt,
+            .username = std::move(card.card.username),
+            .avatar = std::move(card.card.avatar),
+            .facebookId = card.social ? std::move(card.card.socialId) : std::nullopt,
             .state = stateOf(card.card.id),
             .isBlocked = card.card.locked && !card.helped,
             .statistics = {card.card.standing.division},

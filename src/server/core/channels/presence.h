@@ -55,7 +55,7 @@ public:
 
     /// Its wins are the friend's.
     FriendRecord friendRecord(UserId user, Friendship friendship);
-    FriendRecord friendRecord(const FriendCard& card) const;
+    FriendRecord friendRecord(FriendCard card) const;
 
 private:
     struct Player {
