@@ -203,6 +203,12 @@ TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
 
     const bool counted = adaSeesTheEnd();
     ada.wait(2s);
+    if (!isFriendly()) {
+        const UserProfile onServer = world.server.profileOf(ada.name);
+        EXPECT_EQ(counted, onServer.statistics.nbWins == 1);
+        EXPECT_EQ(booksOf(ada.profile()), booksOf(onServer)) << "the next profile from the server";
+        return;
+    }
     const std::vector<int> onServer = serverRecordOf(ada);
     EXPECT_EQ(counted, !onServer.empty());
     EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), onServer);
@@ -210,8 +216,8 @@ TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
 
 using LateVerdict = Leaving<LateRow>;
 
-/// However long the news of the leaving takes, within the game's patience, the survivor shows what the
-/// server booked; the store holds it in the end either way.
+/// However long the news of the leaving takes, the survivor shows what the server booked, and the store holds
+/// it.
 TEST_P(LateVerdict, TheSurvivorWaitsForItAndShowsWhatTheServerBooked)
 {
     const LateRow row = GetParam();
@@ -246,10 +252,7 @@ TEST_P(LateVerdict, TheSurvivorWaitsForItAndShowsWhatTheServerBooked)
         return;
     }
     const UserProfile onServer = world.server.profileOf(ada.name);
-    // After a relayed pause the game waits so long before it goes by its own rule.
-    if (row.exit == Exit::quits || row.delay < 10s) {
-        EXPECT_EQ(counted, onServer.statistics.nbWins == 1);
-    }
+    EXPECT_EQ(counted, onServer.statistics.nbWins == 1);
     EXPECT_EQ(booksOf(ada.profile()), booksOf(onServer)) << "the next profile from the server";
 }
 
@@ -486,6 +489,17 @@ INSTANTIATE_TEST_SUITE_P(Friends, LostVerdict, testing::ValuesIn([] {
                              return rows;
                          }()),
                          nameOf);
+
+INSTANTIATE_TEST_SUITE_P(
+    Random, LostVerdict, testing::ValuesIn([] {
+        std::vector<Row> rows;
+        for (const Exit exit : {Exit::quits, Exit::pauses}) {
+            for (const Millis left : {1800ms, 2000ms, 2200ms, 2400ms, 2600ms, 3000ms, 6000ms})
+                rows.push_back({Kind::random, exit, 80ms, left});
+        }
+        return rows;
+    }()),
+    nameOf);
 
 } // namespace
 } // namespace kelvaro::rig

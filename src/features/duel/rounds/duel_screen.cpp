@@ -196,7 +196,23 @@ void DuelScreen::awaitServer(EndReason reason, Millis patience)
     awaiting_ = reason;
     pauseGame();
     game.waitScreen.appear();
-    playing_.after(patience, [this] { finish(*awaiting_); });
+    playing_.after(patience, [this] {
+        if (*awaiting_ == EndReason::game_succeed)
+            return finish(*awaiting_);
+        learnWhatLeavingBooked(*awaiting_);
+    });
+}
+
+/// The server's word on the opponent's leaving has not come. Once this game has left the duel too, the server
+/// says what it booked: a win, or nothing.
+void DuelScreen::learnWhatLeavingBooked(EndReason reason)
+{
+    abandon();
+    learnWhatGivingUpBooked([this, reason](std::optional<DuelResult> booked) {
+        if (booked == DuelResult::won)
+            return endGameBehaviour(reason);
+        goHomeUnderAlert(reason);
+    });
 }
 
 void DuelScreen::finish(EndReason reason)

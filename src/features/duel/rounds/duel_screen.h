@@ -61,8 +61,8 @@ protected:
         return tell;
     }
 
-    /// Says what the server booked for the player in the duel that they have just given up: a loss, or a
-    /// win when the opponent had left first; nothing when it does not count.
+    /// Says what the server booked for the player in the duel that this game has just left: a loss for giving
+    /// it up, or a win when the opponent had left first; nothing when it does not count.
     virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
     /// Ends a duel whose channel failed before it was over: by default, home under the alert.
     virtual void endCutOff(EndReason reason);
@@ -92,6 +92,7 @@ private:
     bool awaitsLastAnswerTaken() const;
     /// Under the busy overlay, until the server's word or the end of `patience`.
     void awaitServer(EndReason reason, Millis patience);
+    void learnWhatLeavingBooked(EndReason reason);
     void finish(EndReason reason);
     std::vector<bool> bookedAnswers(Player player) const;
 
