@@ -84,12 +84,7 @@ private:
         return true;
     }
 
-    void space()
-    {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
-            ++at_;
-    }
+    void space() { at_ = jsontext::endOfSpace(text_, at_); }
 
     /// A text, or a whole number as its digits; anything else leaves it empty. `present` tells which.
     bool text(std::string& out, bool* present = nullptr)

@@ -42,6 +42,14 @@ inline constexpr std::array<char, 0x80> shortEscapes = [] {
     return letters;
 }();
 
+/// Where the first byte from `at` on lies that is not JSON's white space, or the end.
+inline std::size_t endOfSpace(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+        ++at;
+    return at;
+}
+
 /// Where the first byte from `at` on lies that a JSON string cannot hold as it is, or the end.
 std::size_t endOfPlain(std::string_view text, std::size_t at);
 
@@ -227,12 +235,7 @@ private:
         return true;
     }
 
-    void skipSpace()
-    {
-        while (at_ < text.size() &&
-               (text[at_] == ' ' || text[at_] == '\n' || text[at_] == '\r' || text[at_] == '\t'))
-            ++at_;
-    }
+    void skipSpace() { at_ = endOfSpace(text, at_); }
 
     std::size_t at_ = 0;
 };
