@@ -136,13 +136,13 @@ void ChannelService::joinPresence(SocketId socket, Connection& connection, const
         return sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
     connection.channel = request.channel;
     sockets_.sendEncoded(socket, events::subscriptionSucceeded.name, presenceMembers(identity->user_id));
-    if (!user) {
+    if (!profile) {
         sockets_.send(socket, events::clientDisconnected);
         return sockets_.setAside(socket, Role::stranger);
     }
-    connection.admit(Role::presence, *user);
+    connection.admit(Role::presence, profile->id);
     presence_.attach(*profile, socket, judgeVersion(channel.version));
-    lobby_.playerArrived(*user);
+    lobby_.playerArrived(profile->id);
 }
 
 void ChannelService::joinDuel(SocketId socket, Connection& connection, const SubscribeRequest& request,
