@@ -216,6 +216,104 @@ TEST(LastAnswerUntold, ADuelCutOffMeanwhileShowsNoResultOfItsOwn)
     EXPECT_EQ(booksOf(ada.profile()), booksOf(world.server.profileOf(ada.name)));
 }
 
+enum class Outcome { won, drawn, lost };
+
+struct Suspension {
+    Kind kind;
+    Millis latency;
+    Outcome outcome;
+    /// After the busy overlay has come up over the last round.
+    Millis suspendAfter;
+};
+
+struct SuspendedWhileTheLastAnswerIsAwaited : testing::TestWithParam<Suspension> {};
+
+/// The duel was played out on the server, and the game, waiting for the word on its last answer, is put in
+/// the background: it tells no story the server did not book, and nobody left.
+TEST_P(SuspendedWhileTheLastAnswerIsAwaited, TellsWhatTheServerBookedAndNotThatTheOpponentLeft)
+{
+    const Suspension& row = GetParam();
+    const bool friendly = row.kind == Kind::friendly;
+    World world{{.server = {.premiumForAll = friendly}}};
+    auto [ada, ben] = world.twoFriends();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = ben.patience = 2min;
+    if (friendly) {
+        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+        ben.tap("ACCEPT_FRIEND_CHALLENGE");
+    } else {
+        ada.tap("START_A_NEW_GAME");
+        ben.tap("START_A_NEW_GAME");
+    }
+    const ScreenName duel = friendly ? screens::game_friends : screens::game;
+    ada.expectScreen(duel);
+    ben.expectScreen(duel);
+    ada.phone.network.filterIncoming = [](std::string& text) {
+        const std::optional<ChannelFrame> frame = decodeFrame(text);
+        return !frame || frame->event != events::answerTaken.name ||
+               decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index != questionsPerDuel - 1;
+    };
+    const Move hers =
+        row.outcome == Outcome::lost || row.outcome == Outcome::drawn ? wrongAfter(300ms) : rightAfter(300ms);
+    const Move his =
+        row.outcome == Outcome::won || row.outcome == Outcome::drawn ? wrongAfter(300ms) : rightAfter(300ms);
+    playRounds(ada, hers, ben, his, questionsPerDuel);
+    ada.waitUntil("her game waits for the word on her last answer",
+                  [&] { return ada.game().waitScreen.isOnScreen(); });
+    ada.wait(row.suspendAfter).suspend().wait(2s).resume();
+
+    bool toldLeft = false;
+    bool toldLost = false;
+    const auto isOver = [&] {
+        const auto& now = ada.game().screens;
+        return friendly ? now.isCurrent(screens::home_friends) || now.isCurrent(screens::stats_end_friends)
+                        : now.isCurrent(screens::home2) || now.isCurrent(screens::stats_end_game);
+    };
+    ada.waitUntil("the duel is over", [&] {
+        toldLeft = toldLeft || ada.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL");
+        toldLost = toldLost || ada.sees("AV_DESCTIPTION_PREVENT_CHEATING");
+        ada.tryTap("OK");
+        return isOver();
+    });
+    EXPECT_FALSE(toldLeft) << "Ben never left";
+    EXPECT_FALSE(toldLost) << "she played it out";
+    const bool onResults = friendly ? ada.game().screens.isCurrent(screens::stats_end_friends)
+                                    : ada.game().screens.isCurrent(screens::stats_end_game);
+    EXPECT_TRUE(onResults) << "the results of the duel she played out";
+    ada.wait(3s);
+    if (friendly) {
+        const auto reply =
+            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", ada.token));
+        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)),
+                  recordOf(reply.value().byFriend()));
+        return;
+    }
+    EXPECT_EQ(booksOf(*ada.game().store.getObjectForKey(keys::profil)),
+              booksOf(world.server.profileOf(ada.name)));
+}
+
+std::vector<Suspension> suspensions()
+{
+    std::vector<Suspension> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly})
+        for (const Millis latency : {0ms, 80ms, 250ms})
+            for (const Outcome outcome : {Outcome::won, Outcome::drawn, Outcome::lost})
+                for (const Millis after : {0ms, 500ms, 2000ms, 4000ms, 5800ms})
+                    rows.push_back({kind, latency, outcome, after});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SuspendedWhileTheLastAnswerIsAwaited, testing::ValuesIn(suspensions()),
+                         [](const testing::TestParamInfo<Suspension>& info) {
+                             const Suspension& row = info.param;
+                             return std::string(row.kind == Kind::random ? "Random" : "Friendly") + "_" +
+                                    std::to_string(row.latency.count()) + "ms_" +
+                                    std::string(row.outcome == Outcome::won    ? "Won"
+                                                : row.outcome == Outcome::lost ? "Lost"
+                                                                               : "Drawn") +
+                                    "_After" + std::to_string(row.suspendAfter.count()) + "ms";
+                         });
+
 /// What the server has told the player's game about the times at which it took its answers.
 std::vector<TakenAnswer> takenFrom(const Player& player)
 {
