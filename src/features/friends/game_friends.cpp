@@ -119,6 +119,16 @@ void FriendDuelScreen::endCutOff(EndReason reason)
     });
 }
 
+/// The head-to-head records have just come from the server, with the duel booked in them.
+void FriendDuelScreen::showBookedResults(DuelResult booked)
+{
+    const FriendStatsMap& records = *game.store.getOrCreate(keys::friends_stats);
+    const auto record = records.find(gameInfos().player2.id);
+    if (record == records.end())
+        return endGameBehaviour(EndReason::game_succeed);
+    showResults(booked, record->second, EndReason::game_succeed);
+}
+
 const FriendStatsEntry& FriendDuelScreen::bookHeadToHead(DuelResult result)
 {
     const PlayerRecord& opponent = gameInfos().player2;

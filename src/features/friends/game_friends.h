@@ -15,6 +15,7 @@ private:
     void endGameBehaviour(EndReason reason) override;
     void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told) override;
     void endCutOff(EndReason reason) override;
+    void showBookedResults(DuelResult booked) override;
 
     const FriendStatsEntry& bookHeadToHead(DuelResult result);
     /// Asks the server for the record against this friend; `told` gets none when it cannot say in time.

@@ -147,10 +147,16 @@ void DuelScreen::surrender()
 {
     if (gameEnded_)
         return;
+    // Played out here, with only the word on the last answer still to come: the server has booked the duel as
+    // played out unless it had not taken that answer yet, and then this player gave it up.
+    const bool playedOut = awaiting_ == EndReason::game_succeed;
     abandon();
-    learnWhatGivingUpBooked([this](std::optional<DuelResult> booked) {
+    learnWhatGivingUpBooked([this, playedOut](std::optional<DuelResult> booked) {
         if (!booked)
             return game.screens.gotoScene(rules_.home, game.screens.back());
+        if (playedOut && *booked == duelResult(DuelEnding::playedOut, finalTally(Player::user).score,
+                                               finalTally(Player::opponent).score))
+            return showBookedResults(*booked);
         // The opponent left before the server heard that this player had: the lists at home show the win.
         if (*booked != DuelResult::lost)
             return goHomeUnderAlert(EndReason::player_left);
@@ -232,6 +238,11 @@ void DuelScreen::finish(EndReason reason)
 void DuelScreen::endCutOff(EndReason reason)
 {
     goHomeUnderAlert(reason);
+}
+
+void DuelScreen::showBookedResults(DuelResult)
+{
+    endGameBehaviour(EndReason::game_succeed);
 }
 
 std::vector<bool> DuelScreen::bookedAnswers(Player player) const

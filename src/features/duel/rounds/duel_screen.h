@@ -66,6 +66,9 @@ protected:
     virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
     /// Ends a duel whose channel failed before it was over: by default, home under the alert.
     virtual void endCutOff(EndReason reason);
+    /// Opens the results of a duel played out here that the server booked as `booked` after this game had
+    /// left it: by default, as when it ends here.
+    virtual void showBookedResults(DuelResult booked);
     void goHomeUnderAlert(EndReason reason);
     /// Calls `open` at once, or after telling the player that the server has seen the opponent leave.
     void leadToResults(EndReason reason, Callback open);
