@@ -1,6 +1,7 @@
 // An honest game that begins a round late, because the answer that ended the round before was held up on its
 // way to it: the server takes its next answer at a later time than it claims, and both games and the server
 // still tell the same story.
+#include "duel/duel_books.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
@@ -26,39 +27,6 @@ struct Row {
 /// Far more than the allowance that the server gives the network.
 constexpr Millis hold = 6s;
 
-/// All that the game and the server each work out for themselves, but for the clock.
-std::string booksOf(UserProfile profile)
-{
-    UserStatistics& statistics = profile.statistics;
-    statistics.playTime = {};
-    statistics.lastGameAt = {};
-    statistics.bestDivision = statistics.rank = 0;
-    std::string books = encode(statistics) + " lives " + std::to_string(profile.nbLives);
-    for (const SeasonGameEntry& entry : profile.games)
-        books += ' ' + entry.player2.username + ':' + std::to_string(entry.player1.score) + '-' +
-                 std::to_string(entry.player2.score);
-    return books;
-}
-
-std::vector<int> recordOf(const FriendStatsMap& records)
-{
-    for (const auto& [id, entry] : records) {
-        if (entry.nbGames > 0)
-            return {entry.w, entry.d, entry.l};
-    }
-    return {};
-}
-
-std::vector<int> recordOf(DuelResult result)
-{
-    switch (result) {
-    case DuelResult::won: return {1, 0, 0};
-    case DuelResult::drawn: return {0, 1, 0};
-    case DuelResult::lost: break;
-    }
-    return {0, 0, 1};
-}
-
 struct LateRound : testing::TestWithParam<Row> {
     World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
     std::pair<Player&, Player&> both = world.twoFriends();
@@ -67,19 +35,7 @@ struct LateRound : testing::TestWithParam<Row> {
 
     bool isFriendly() const { return GetParam().kind == Kind::friendly; }
 
-    void startDuel()
-    {
-        if (isFriendly()) {
-            ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
-            ben.tap("ACCEPT_FRIEND_CHALLENGE");
-        } else {
-            ada.tap("START_A_NEW_GAME");
-            ben.tap("START_A_NEW_GAME");
-        }
-        const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
-        ada.expectScreen(duel);
-        ben.expectScreen(duel);
-    }
+    void startDuel() { rig::startDuel(ada, ben, isFriendly()); }
 
     /// Ben's answer to that round is held up on its way to Ada, and so is whatever follows it.
     void holdUpBensAnswer(int round)
@@ -96,12 +52,7 @@ struct LateRound : testing::TestWithParam<Row> {
         };
     }
 
-    std::vector<int> serverRecordOf(const Player& player)
-    {
-        const auto reply =
-            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
-        return recordOf(reply.value().byFriend());
-    }
+    std::vector<int> serverRecordOf(const Player& player) { return rig::serverRecordOf(world, player); }
 
     /// Every round is right for both, in 300 ms, but Ben is slower to answer the held one: honest times
     /// would give Ada the win by two points.

@@ -1,5 +1,6 @@
 // A duel that a player leaves about the end of its first round: the one who stayed, the server and the
 // profile that follows all tell the same story.
+#include "duel/duel_books.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
@@ -23,29 +24,6 @@ struct Row {
     Millis leftAfter;
 };
 
-/// All that the game and the server each work out for themselves, but for the clock.
-std::string booksOf(UserProfile profile)
-{
-    UserStatistics& statistics = profile.statistics;
-    statistics.playTime = {};
-    statistics.lastGameAt = {};
-    statistics.bestDivision = statistics.rank = 0;
-    std::string books = encode(statistics) + " lives " + std::to_string(profile.nbLives);
-    for (const SeasonGameEntry& entry : profile.games)
-        books += ' ' + entry.player2.username + ':' + std::to_string(entry.player1.score) + '-' +
-                 std::to_string(entry.player2.score);
-    return books;
-}
-
-std::vector<int> recordOf(const FriendStatsMap& records)
-{
-    for (const auto& [id, entry] : records) {
-        if (entry.nbGames > 0)
-            return {entry.w, entry.d, entry.l};
-    }
-    return {};
-}
-
 /// A row whose verdict reaches the survivor that much later than the server sends it.
 struct LateRow : Row {
     Millis delay;
@@ -60,19 +38,7 @@ struct Leaving : testing::TestWithParam<Params> {
 
     bool isFriendly() const { return this->GetParam().kind == Kind::friendly; }
 
-    void startDuel()
-    {
-        if (isFriendly()) {
-            ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
-            ben.tap("ACCEPT_FRIEND_CHALLENGE");
-        } else {
-            ada.tap("START_A_NEW_GAME");
-            ben.tap("START_A_NEW_GAME");
-        }
-        const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
-        ada.expectScreen(duel);
-        ben.expectScreen(duel);
-    }
+    void startDuel() { rig::startDuel(ada, ben, isFriendly()); }
 
     /// Whether the duel counted, as the survivor's screens said.
     bool adaSeesTheEnd()
@@ -97,12 +63,7 @@ struct Leaving : testing::TestWithParam<Params> {
         return counted;
     }
 
-    std::vector<int> serverRecordOf(const Player& player)
-    {
-        const auto reply =
-            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
-        return recordOf(reply.value().byFriend());
-    }
+    std::vector<int> serverRecordOf(const Player& player) { return rig::serverRecordOf(world, player); }
 };
 
 using LeftDuel = Leaving<Row>;
