@@ -41,16 +41,21 @@ protected:
     {
         ada.expectScreen(screens::game_friends);
         ben.expectScreen(screens::game_friends);
-        const auto duelOf = [](const Player& player) {
-            return std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text();
-        };
-        EXPECT_EQ(duelOf(ada), duelOf(ben));
+        EXPECT_EQ(friendDuelOf(ada), friendDuelOf(ben));
         for (const Player* player : {&ada, &ben}) {
             EXPECT_FALSE(isBusy(*player));
             EXPECT_FALSE(holdsInvitation(*player));
         }
     }
 
+    /// The friend duel that the player's screen shows, or nothing.
+    static std::string friendDuelOf(const Player& player)
+    {
+        const Screens& screens = player.game().screens;
+        return screens.isCurrent(screens::game_friends)
+                   ? std::any_cast<DuelStartParams>(screens.params()).GameID.text()
+                   : std::string();
+    }
     static bool isBusy(const Player& player) { return player.game().waitScreen.isOnScreen(); }
     static bool holdsInvitation(const Player& player)
     {
@@ -322,10 +327,7 @@ TEST_P(AWithdrawalBesideTheAccept, LeavesTheAcceptedDuelAFriendDuel)
 
     ada.expectScreen(screens::game_friends);
     ben.expectScreen(screens::game_friends);
-    const auto duelOf = [](const Player& player) {
-        return std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text();
-    };
-    EXPECT_EQ(duelOf(ada), duelOf(ben));
+    EXPECT_EQ(friendDuelOf(ada), friendDuelOf(ben));
     EXPECT_FALSE(isBusy(ada));
 }
 
@@ -410,15 +412,10 @@ TEST_P(AnAcceptBesideTheWithdrawal, EndsInOneDuelForBothOrInNoneWithNothingLeftO
     ada.tryTap("OK");
     world.wait(20s);
 
-    const auto duelOf = [](const Player& player) {
-        return player.game().screens.isCurrent(screens::game_friends)
-                   ? std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text()
-                   : std::string();
-    };
-    EXPECT_EQ(duelOf(ada), duelOf(ben)) << (accepted ? "accepted" : "not accepted");
+    EXPECT_EQ(friendDuelOf(ada), friendDuelOf(ben)) << (accepted ? "accepted" : "not accepted");
     for (Player* player : {&ada, &ben}) {
         SCOPED_TRACE(player->name);
-        if (duelOf(*player).empty()) {
+        if (friendDuelOf(*player).empty()) {
             const Screens& screens = player->game().screens;
             EXPECT_TRUE(screens.isCurrent(screens::home_friends) || screens.isCurrent(screens::home2))
                 << screens.currentName().name;
@@ -467,15 +464,10 @@ TEST_P(AnAcceptBesideTheExpiry, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
         player->tryTap("OK");
     world.wait(20s);
 
-    const auto duelOf = [](const Player& player) {
-        return player.game().screens.isCurrent(screens::game_friends)
-                   ? std::any_cast<DuelStartParams>(player.game().screens.params()).GameID.text()
-                   : std::string();
-    };
-    EXPECT_EQ(duelOf(ada), duelOf(ben)) << (accepted ? "accepted" : "not accepted");
+    EXPECT_EQ(friendDuelOf(ada), friendDuelOf(ben)) << (accepted ? "accepted" : "not accepted");
     for (Player* player : {&ada, &ben}) {
         SCOPED_TRACE(player->name);
-        if (duelOf(*player).empty()) {
+        if (friendDuelOf(*player).empty()) {
             EXPECT_FALSE(player->sees("FRIEND_CHALLENGE_RECEIVED"));
             EXPECT_FALSE(holdsInvitation(*player));
             EXPECT_FALSE(player->game().screens.isCurrent(screens::waiting_opponent));
