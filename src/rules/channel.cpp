@@ -263,8 +263,8 @@ std::string encodeQuotedFrame(std::string_view event, const std::optional<std::s
 
 void ConnectionEstablished::members(JsonValue& json)
 {
-    json("socket_id", socket_id);
     json("activity_timeout", activity_timeout);
+    json("socket_id", socket_id);
 }
 
 std::string SubscribeRequest::textToSign(std::string_view socketId) const

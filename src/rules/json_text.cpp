@@ -73,16 +73,6 @@ std::size_t endOfPlain(std::string_view text, std::size_t at)
     return at;
 }
 
-std::uint64_t prefixOf(std::string_view name)
-{
-    std::uint64_t word = 0;
-    if (!name.empty())
-        std::memcpy(&word, name.data(), std::min(name.size(), sizeof word));
-    if constexpr (std::endian::native == std::endian::little)
-        word = __builtin_bswap64(word);
-    return word;
-}
-
 char32_t hexAt(std::string_view text, std::size_t at)
 {
     char32_t point = 0;

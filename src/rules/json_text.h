@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -55,7 +56,15 @@ std::size_t endOfPlain(std::string_view text, std::size_t at);
 
 /// The first eight bytes of a name, the first of them highest, and zeros past its end: they order names as
 /// the names do.
-std::uint64_t prefixOf(std::string_view name);
+inline std::uint64_t prefixOf(std::string_view name)
+{
+    std::uint64_t word = 0;
+    if (!name.empty())
+        std::memcpy(&word, name.data(), std::min(name.size(), sizeof word));
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    return word;
+}
 
 /// The code unit of the four hexadecimal digits at `at`, which must be there.
 char32_t hexAt(std::string_view text, std::size_t at);
@@ -241,7 +250,8 @@ private:
 };
 
 /// Writes a value's text straight out, with each object's members in the order of their names, as the library
-/// orders them: a member is written where it comes, and its object is put in order once it is whole.
+/// orders them. A member is written where it comes; an object whose members came in another order, or with a
+/// name twice, is put in order once it is whole.
 class Writer {
 public:
     std::string text;
@@ -267,7 +277,6 @@ public:
     {
         if (scratch_ != &own_) {
             scratch_->opened.clear();
-            scratch_->pending.clear();
             scratch_->members.clear();
             scratch_->names.clear();
             scratch_->inUse = false;
@@ -277,35 +286,50 @@ public:
     /// The value that follows is written up to the matching `end`; null when nothing is written.
     void begin()
     {
-        scratch_->opened.push_back({.start = text.size(), .firstMember = scratch_->members.size()});
+        scratch_->opened.push_back({.start = text.size(),
+                                    .firstMember = scratch_->members.size(),
+                                    .firstName = scratch_->names.size()});
     }
 
     /// A `yielding` member gives way to any other of its name.
     void beginMember(std::string_view name, bool yielding = false)
     {
-        Member member{.prefix = prefixOf(name),
-                      .nameAt = scratch_->names.size(),
-                      .nameSize = name.size(),
-                      .start = text.size(),
-                      .yielding = yielding};
-        scratch_->names += name;
-        if (std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
-            // "name": or, within a string, \"name\":
-            const std::size_t quote = quoted_ ? 2 : 1;
-            const std::size_t at = text.size();
-            text.resize(at + name.size() + 2 * quote + 1);
-            char* to = text.data() + at;
+        Scratch& scratch = *scratch_;
+        Open& object = scratch.opened.back();
+        const bool follows = scratch.members.size() > object.firstMember;
+        Member member{.prefix = prefixOf(name), .nameSize = name.size(), .yielding = yielding};
+        const std::size_t quote = quoted_ ? 2 : 1;
+        std::array<char, 64> piece{};
+        if (name.size() + 2 * quote + 2 <= piece.size() &&
+            std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+            // ,"name": or, within a string, ,\"name\": all in one piece; the name is read back from the text.
+            char* to = piece.data();
+            *to = ',';
+            to += follows ? 1 : 0;
+            member.start = text.size() + static_cast<std::size_t>(to - piece.data());
             to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            member.nameAt = text.size() + static_cast<std::size_t>(to - piece.data());
+            member.isInText = true;
             to = std::copy(name.begin(), name.end(), to);
             to = std::copy_n(R"(\")" + 2 - quote, quote, to);
-            *to = ':';
+            *to++ = ':';
+            text.append(piece.data(), to);
         } else {
+            if (follows)
+                text += ',';
+            member.start = text.size();
+            member.nameAt = scratch.names.size();
+            scratch.names += name;
             json(quotedText(name));
             text += ':';
         }
-        scratch_->pending.push_back(member);
-        begin();
-        scratch_->opened.back().isMember = true;
+        if (follows && object.isInOrder)
+            object.isInOrder = comesBefore(scratch.members.back(), member);
+        scratch.opened.push_back({.isMember = true,
+                                  .start = text.size(),
+                                  .firstMember = scratch.members.size(),
+                                  .firstName = scratch.names.size(),
+                                  .member = member});
     }
 
     /// Comma-separated, in a list.
@@ -318,23 +342,25 @@ public:
 
     void end()
     {
-        const Open open = scratch_->opened.back();
-        scratch_->opened.pop_back();
+        Open& open = scratch_->opened.back();
         if (open.kind == Kind::object)
-            order(open);
+            close(open);
         else if (open.kind == Kind::list)
             text += ']';
         else if (text.size() == open.start)
             text += "null";
         if (open.isMember) {
-            Member member = scratch_->pending.back();
-            scratch_->pending.pop_back();
-            member.end = text.size();
-            scratch_->members.push_back(member);
+            open.member.end = text.size();
+            scratch_->members.push_back(open.member);
         }
+        scratch_->opened.pop_back();
     }
 
-    void becomeObject() { scratch_->opened.back().kind = Kind::object; }
+    void becomeObject()
+    {
+        scratch_->opened.back().kind = Kind::object;
+        text += '{';
+    }
 
     /// Any JSON text, as it is or escaped for the string that holds it all.
     void json(std::string_view piece)
@@ -354,11 +380,13 @@ public:
     {
         if (!quoted_) {
             appendQuoted(text, value);
-        } else if (std::ranges::all_of(value,
-                                       [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
-            text += R"(\")";
-            text += value;
-            text += R"(\")";
+        } else if (endOfPlain(value, 0) == value.size()) {
+            const std::size_t at = text.size();
+            text.resize(at + value.size() + 4);
+            char* to = text.data() + at;
+            to = std::copy_n(R"(\")", 2, to);
+            to = std::copy(value.begin(), value.end(), to);
+            std::copy_n(R"(\")", 2, to);
         } else {
             json(quotedText(value));
         }
@@ -381,32 +409,54 @@ public:
 
 private:
     enum class Kind { unknown, object, list };
+    struct Member {
+        std::uint64_t prefix = 0; ///< Orders names as their first eight bytes do.
+        std::size_t nameAt = 0;   ///< In the text when the name is written there as it is, else in `names`.
+        std::size_t nameSize = 0;
+        std::size_t start = 0; ///< Of its name, past the comma before it.
+        std::size_t end = 0;
+        bool yielding = false;
+        bool isInText = false;
+    };
     struct Open {
         Kind kind = Kind::unknown;
         bool isMember = false;
+        bool isInOrder = true; ///< Of an object: each member's name came after the one before.
         std::size_t start = 0;
         std::size_t firstMember = 0;
-    };
-    struct Member {
-        std::uint64_t prefix = 0; ///< Orders names as their first eight bytes do.
-        std::size_t nameAt = 0;
-        std::size_t nameSize = 0;
-        std::size_t start = 0;
-        std::size_t end = 0;
-        bool yielding = false;
+        std::size_t firstName = 0; ///< Where the names of its members that are not in the text begin.
+        Member member;             ///< Whose value this is, when it is one.
     };
 
     std::string_view nameOf(const Member& member) const
     {
-        return std::string_view(scratch_->names).substr(member.nameAt, member.nameSize);
+        return std::string_view(member.isInText ? text : scratch_->names)
+            .substr(member.nameAt, member.nameSize);
     }
 
-    /// Rewrites the members of the object that began at `open.start` in order, the last of each name kept.
-    void order(const Open& open)
+    /// Whether `later` may follow `earlier` as it stands.
+    bool comesBefore(const Member& earlier, const Member& later) const
+    {
+        if (earlier.prefix != later.prefix)
+            return earlier.prefix < later.prefix;
+        return nameOf(earlier) < nameOf(later);
+    }
+
+    /// Ends the object that began at `open.start`. Unless its members came in order, puts them in order, the
+    /// last of each name kept.
+    void close(const Open& open)
     {
         const auto first = scratch_->members.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
-        const std::size_t firstName =
-            first == scratch_->members.end() ? scratch_->names.size() : first->nameAt;
+        if (open.isInOrder)
+            text += '}';
+        else
+            order(open, first);
+        scratch_->names.resize(open.firstName);
+        scratch_->members.erase(first, scratch_->members.end());
+    }
+
+    void order(const Open& open, std::vector<Member>::iterator first)
+    {
         // Members of one name stay in the order they came, the yielding first.
         std::sort(first, scratch_->members.end(), [this](const Member& one, const Member& other) {
             if (one.prefix != other.prefix)
@@ -426,13 +476,10 @@ private:
         }
         scratch_->ordered += '}';
         text.replace(open.start, std::string::npos, scratch_->ordered);
-        scratch_->names.resize(firstName);
-        scratch_->members.erase(first, scratch_->members.end());
     }
 
     struct Scratch {
         std::vector<Open> opened;
-        std::vector<Member> pending; ///< Members being written, innermost last.
         std::vector<Member> members; ///< Those written, of the objects still open.
         std::string names;
         std::string ordered;

@@ -11,26 +11,29 @@ constexpr int mostLives = 1000;
 
 } // namespace
 
+// The records that every profile carries name their members in the order of the names, the order in which
+// texts hold them: so they are written as they come, with nothing to put in order afterwards.
+
 void UserStatistics::members(JsonValue& json)
 {
-    json("division", division, topDivision, bottomDivision);
-    json("season", season);
-    json("nbGames", nbGames);
-    json("nbWins", nbWins);
-    json("nbDraws", nbDraws);
-    json("nbGamesForSeason", nbGamesForSeason);
-    json("nbWinsForSeason", nbWinsForSeason);
-    json("nbDrawsForSeason", nbDrawsForSeason);
-    json("nbPointsForSeason", nbPointsForSeason);
-    json("totalScore", totalScore);
-    json("highScore", highScore);
-    json("currentStreak", currentStreak);
-    json("longestWinningStreak", longestWinningStreak);
-    json("longestLosingStreak", longestLosingStreak);
-    json("playTime", playTime);
-    json("lastGameAt", lastGameAt);
     json("bestDivision", bestDivision, topDivision, bottomDivision);
+    json("currentStreak", currentStreak);
+    json("division", division, topDivision, bottomDivision);
+    json("highScore", highScore);
+    json("lastGameAt", lastGameAt);
+    json("longestLosingStreak", longestLosingStreak);
+    json("longestWinningStreak", longestWinningStreak);
+    json("nbDraws", nbDraws);
+    json("nbDrawsForSeason", nbDrawsForSeason);
+    json("nbGames", nbGames);
+    json("nbGamesForSeason", nbGamesForSeason);
+    json("nbPointsForSeason", nbPointsForSeason);
+    json("nbWins", nbWins);
+    json("nbWinsForSeason", nbWinsForSeason);
+    json("playTime", playTime);
     json("rank", rank);
+    json("season", season);
+    json("totalScore", totalScore);
     json.rest(unknown);
 }
 
@@ -42,11 +45,11 @@ void SeasonGameEntry::Player::members(JsonValue& json)
 
 void SeasonGameEntry::Opponent::members(JsonValue& json)
 {
-    json("id", id);
-    json("username", username);
     json("avatar", avatar);
-    json("score", score);
     json("country", country);
+    json("id", id);
+    json("score", score);
+    json("username", username);
     json.rest(unknown);
 }
 
@@ -66,16 +69,16 @@ void FriendRecord::Statistics::members(JsonValue& json)
 
 void FriendRecord::members(JsonValue& json)
 {
-    json("id", id);
-    json("username", username);
     json("avatar", avatar);
     json("facebookId", facebookId);
-    json("state", state);
+    json("id", id);
     json("isBlocked", isBlocked);
-    json("statistics", statistics);
+    json("nbDraws", nbDraws);
     json("nbGames", nbGames);
     json("nbWins", nbWins);
-    json("nbDraws", nbDraws);
+    json("state", state);
+    json("statistics", statistics);
+    json("username", username);
     json.rest(unknown);
 }
 
@@ -113,30 +116,30 @@ void UserProfile::members(JsonValue& json)
         carriesFriends = json.hasList("friends");
         carriesGames = json.hasList("games");
     }
-    json("id", id);
-    json("username", username);
-    json("email", email);
-    json.marker("password", hasPassword);
     json("avatar", avatar);
-    json("country", country);
-    json("city", city);
-    json("gender", gender, Gender::notGiven, Gender::female);
     json("birthDate", birthDate);
+    json("city", city);
+    json("country", country);
+    json("email", email);
     json("facebookId", facebookId);
-    json("state", state);
-    json("premium", premium);
-    json("premiumExpiresAt", premiumExpiresAt);
+    json("friends", friends);
+    json("games", games);
+    json("gender", gender, Gender::notGiven, Gender::female);
+    json("id", id);
+    json("nbHelpNeeded", nbHelpNeeded);
+    json("nbHoursCheckShare", nbHoursCheckShare);
     json("nbLives", nbLives, unlimitedLives, mostLives);
     json("nextLifeIn", nextLifeIn);
     json("nextLifeRate", nextLifeRate);
-    json("unlimitedLivesExpireAt", unlimitedLivesExpireAt);
-    json("nbHelpNeeded", nbHelpNeeded);
-    json("unblockedIn", unblockedIn);
-    json("nbHoursCheckShare", nbHoursCheckShare);
+    json.marker("password", hasPassword);
+    json("premium", premium);
+    json("premiumExpiresAt", premiumExpiresAt);
     json("promotion", promotion);
-    json("friends", friends);
-    json("games", games);
+    json("state", state);
     json("statistics", statistics);
+    json("unblockedIn", unblockedIn);
+    json("unlimitedLivesExpireAt", unlimitedLivesExpireAt);
+    json("username", username);
     json.rest(unknown);
 }
 

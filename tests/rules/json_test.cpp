@@ -87,6 +87,20 @@ TEST(Json, WritesTheFormsThatPeersAndStoredFilesExpect)
     EXPECT_EQ(encode(decode<ShareHistory>(shares).value()), shares);
 }
 
+/// Names a member twice, as `object[name]` would be set twice: in the order of names, or out of it.
+struct NamedTwice {
+    bool inOrder = true;
+    int first = 1;
+    int second = 2;
+
+    void members(JsonValue& json)
+    {
+        json(inOrder ? "a" : "b", first);
+        json(inOrder ? "a" : "b", second);
+        json(inOrder ? "b" : "a", first);
+    }
+};
+
 // Records are written without a document, yet each text must be the very one that the library prints: members
 // in the order of their names, numbers and escapes in its forms.
 TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
@@ -127,6 +141,8 @@ TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
     both(std::vector<std::vector<FriendRecord>>{{}, {FriendRecord{}}});
     both(std::string("say \"\\\n\x01\xFF\xC3\xA9"));
     both(UserStatistics{.unknown = {R"({"q": "a\"b", "r": [1.5, "\\"]})"}});
+    EXPECT_EQ(encode(NamedTwice{}), R"({"a":2,"b":1})");
+    EXPECT_EQ(encode(NamedTwice{.inOrder = false}), R"({"a":1,"b":2})");
     const auto printed = [](const nlohmann::json& document) {
         return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
