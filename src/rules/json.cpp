@@ -155,6 +155,9 @@ struct JsonValue::Position {
     std::vector<bool>* taken = nullptr;
     /// Null while reading.
     Writer* writer = nullptr;
+    /// In an ordered object, the name after the one found last, and its place among the members.
+    mutable std::size_t hintKey = 0;
+    mutable std::size_t hintMember = 0;
 
     const Tape::Token& token() const { return tape->tokens[at]; }
 
@@ -185,6 +188,8 @@ struct JsonValue::Position {
     std::size_t find(std::string_view name, bool taking = false) const
     {
         const std::uint64_t prefix = prefixOf(name);
+        if (token().ordered)
+            return findOrdered(name, prefix, taking);
         const std::vector<Tape::Token>& tokens = tape->tokens;
         std::size_t found = 0;
         std::size_t key = at + 1;
@@ -198,6 +203,34 @@ struct JsonValue::Position {
             key = tokens[value].next;
         }
         return found;
+    }
+
+    /// Each name is there once and in order, and records mostly ask for them in that order: the search goes
+    /// on from the name after the last one found, or else from the first, up to the first name past `name`.
+    std::size_t findOrdered(std::string_view name, std::uint64_t prefix, bool taking) const
+    {
+        const std::vector<Tape::Token>& tokens = tape->tokens;
+        const std::size_t count = token().count;
+        std::size_t key = hintKey;
+        std::size_t member = hintMember;
+        if (member >= count || key == 0 || tape->compareName(tokens[key], name, prefix) > 0) {
+            key = at + 1;
+            member = 0;
+        }
+        for (; member < count; ++member, key = tokens[key + 1].next) {
+            const int order = tape->compareName(tokens[key], name, prefix);
+            if (order > 0)
+                break;
+            if (order < 0)
+                continue;
+            hintKey = tokens[key + 1].next;
+            hintMember = member + 1;
+            const bool wasTaken = (*taken)[key];
+            if (taking)
+                (*taken)[key] = true;
+            return wasTaken ? 0 : key + 1;
+        }
+        return 0;
     }
 
     /// A number, or a text that holds one.

@@ -108,6 +108,7 @@ public:
         bool truth = false;    ///< Of a boolean.
         bool escaped = false;  ///< A string that holds escapes.
         bool whole = false;    ///< A number without fraction or exponent that fits in 64 bits.
+        bool ordered = false;  ///< An object whose names come in their order, each once, none escaped.
         std::size_t begin = 0; ///< The value's text, quotes and brackets included.
         std::size_t end = 0;
         std::size_t next = 0;     ///< The token after the value and all within it.
@@ -140,6 +141,14 @@ public:
     {
         const std::string_view inside = text.substr(token.begin + 1, token.end - token.begin - 2);
         return token.escaped ? unescaped(inside) : std::string(inside);
+    }
+
+    /// How a member's name that holds no escapes compares with `name`, whose `prefixOf` is `prefix`.
+    int compareName(const Token& token, std::string_view name, std::uint64_t prefix) const
+    {
+        if (token.prefix != prefix)
+            return token.prefix < prefix ? -1 : 1;
+        return text.substr(token.begin + 1, token.end - token.begin - 2).compare(name);
     }
 
     /// Whether a member's name is `name`, whose `prefixOf` is `prefix`.
@@ -185,6 +194,8 @@ private:
         if (take(close))
             return true;
         std::size_t count = 0;
+        bool ordered = kind == Kind::object;
+        std::size_t previous = 0;
         do {
             if (kind == Kind::object) {
                 skipSpace();
@@ -192,7 +203,11 @@ private:
                 if (at_ == text.size() || text[at_] != '"' || !value(depth))
                     return false;
                 Token& key = tokens[name];
-                key.prefix = prefixOf(text.substr(key.begin + 1, key.end - key.begin - 2));
+                const std::string_view inside = text.substr(key.begin + 1, key.end - key.begin - 2);
+                key.prefix = prefixOf(inside);
+                ordered = ordered && !key.escaped &&
+                          (count == 0 || compareName(tokens[previous], inside, key.prefix) < 0);
+                previous = name;
                 skipSpace();
                 if (!take(':'))
                     return false;
@@ -203,6 +218,7 @@ private:
             skipSpace();
         } while (take(','));
         tokens[index].count = count;
+        tokens[index].ordered = ordered;
         return take(close);
     }
 

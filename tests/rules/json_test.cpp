@@ -217,6 +217,19 @@ TEST(Json, ReadsRecordsAsFromTheLibrarysDocument)
     EXPECT_FALSE(decode<UserProfile>(R"({"password": false})").value().hasPassword);
     EXPECT_FALSE(decode<FriendStateChange>(R"({"id": 1, "state": 1.5})", Decoding::strict));
 
+    // Names that come in order are each looked for from the last one found, whatever order a record asks in.
+    const auto request = decode<SubscribeRequest>(R"({"auth": "k:s", "channel": "c", "channel_data": "d"})");
+    EXPECT_EQ(request.value().auth, "k:s");
+    EXPECT_EQ(request.value().channel, "c");
+    EXPECT_EQ(request.value().channel_data, "d");
+    const auto statistics = decode<UserStatistics>(
+        R"({"nbGames": 1, "nbGamesFor": 7, "nbGamesForSeason": 2, "nbWins": 3, "rank": 4, "zz": 5})");
+    EXPECT_EQ(statistics.value().nbGames, 1);
+    EXPECT_EQ(statistics.value().nbGamesForSeason, 2);
+    EXPECT_EQ(statistics.value().nbWins, 3);
+    EXPECT_EQ(statistics.value().rank, 4);
+    EXPECT_EQ(statistics.value().unknown.text, R"({"nbGamesFor":7,"zz":5})");
+
     const auto history = decode<InviteHistory>(R"({"9": {"SEND_LIFE": 1}, "\u0039": {"SEND_LIFE": 2},
         "10": {"ASK_FOR_LIVES": 3, "NOPE": 4}})")
                              .value();
