@@ -145,6 +145,9 @@ void Rows::check(int result) const
 
 Database::Database(const std::string& file)
 {
+    // Nothing reads SQLite's counts of its memory, and keeping them takes a lock around each allocation. This
+    // must come before the first connection, and later calls are refused.
+    [[maybe_unused]] static const int counted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // A commit to the write-ahead log outlives the process at once, without the relays waiting for the disk.
     constexpr const char* setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                                   "PRAGMA foreign_keys = ON; PRAGMA busy_timeout = 1000";
