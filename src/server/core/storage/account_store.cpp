@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kelvaro::server {
 namespace {
@@ -19,7 +20,7 @@ template <class Record>
 Record decodeColumn(const Rows& rows, int column)
 {
     // Carrying on with defaults would write them over the player's history at the next save.
-    std::optional<Record> record = decode<Record>(rows.text(column));
+    std::optional<Record> record = decode<Record>(rows.view(column));
     if (!record)
         throw std::runtime_error("an account holds JSON that cannot be read");
     return std::move(*record);
@@ -105,7 +106,7 @@ UserProfile AccountStore::profile(UserId id)
         .birthDate = row.optionalNumber(7) ? std::optional(row.instant(7)) : std::nullopt,
         .facebookId = row.optionalText(8),
         .state = row.number(9) != 0 ? PresenceState::busy : PresenceState::available,
-        .premium = row.number(10) != 0 || isGrantedPremium(row.text(0)),
+        .premium = row.number(10) != 0 || isGrantedPremium(row.view(0)),
         .nbLives = row.smallNumber(11),
     };
     const Instant now = clock_.now();
@@ -113,7 +114,7 @@ UserProfile AccountStore::profile(UserId id)
     applyLock(profile, row.smallNumber(13), row.instant(14) - now);
     profile.games = decodeColumn<std::vector<SeasonGameEntry>>(row, 15);
     for (SeasonGameEntry& game : profile.games)
-        game.player2.avatar = avatarFromStored(game.player2.avatar);
+        game.player2.avatar = avatarFromStored(std::move(game.player2.avatar));
     profile.statistics = decodeColumn<UserStatistics>(row, 16);
     if (ranks_ != nullptr)
         profile.statistics.rank = ranks_->rankOf(profile.statistics.totalScore);
@@ -155,7 +156,7 @@ std::vector<FriendCard> AccountStore::friendCardsOf(UserId user)
 PlayerCard AccountStore::cardFrom(const Rows& row, UserId id, int first) const
 {
     const auto column = [first](int offset) { return first + offset; };
-    const bool premium = row.number(column(5)) != 0 || isGrantedPremium(row.text(column(0)));
+    const bool premium = row.number(column(5)) != 0 || isGrantedPremium(row.view(column(0)));
     return {.id = id,
             .username = row.text(column(0)),
             .avatar = avatarFromStored(row.text(column(1))),
@@ -215,9 +216,9 @@ std::vector<UserId> AccountStore::leaders(int count)
 }
 
 // A picture on this server is stored by its path, so that it survives a change of the server's address.
-std::string AccountStore::avatarFromStored(const std::string& stored) const
+std::string AccountStore::avatarFromStored(std::string stored) const
 {
-    return stored.starts_with('/') ? settings_.publicUrl + stored : stored;
+    return stored.starts_with('/') ? settings_.publicUrl + stored : std::move(stored);
 }
 
 std::string AccountStore::storedAvatar(const std::string& avatar) const

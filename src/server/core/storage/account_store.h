@@ -67,7 +67,7 @@ public:
 private:
     /// From the eight columns that `card` reads, the first of them at `first`.
     PlayerCard cardFrom(const Rows& row, UserId id, int first) const;
-    std::string avatarFromStored(const std::string& stored) const;
+    std::string avatarFromStored(std::string stored) const;
     std::string storedAvatar(const std::string& avatar) const;
 
     Database& database_;

@@ -103,7 +103,7 @@ std::int64_t Rows::number(int column) const
     return sqlite3_column_int64(statement_, column);
 }
 
-std::string Rows::text(int column) const
+std::string_view Rows::view(int column) const
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     if (bytes == nullptr)

@@ -35,7 +35,9 @@ public:
     std::int64_t number(int column) const;
     int smallNumber(int column) const { return static_cast<int>(number(column)); }
     Instant instant(int column) const { return Instant{Duration{number(column)}}; }
-    std::string text(int column) const;
+    std::string text(int column) const { return std::string(view(column)); }
+    /// The text of a column as it lies in the row, valid until the row moves on.
+    std::string_view view(int column) const;
     std::optional<std::int64_t> optionalNumber(int column) const;
     std::optional<std::string> optionalText(int column) const;
 
