@@ -386,6 +386,90 @@ INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn([] {
                                     std::to_string(info.param.latency) + "msLatency";
                          });
 
+/// The same two invitations from a server that names no request in the end of a challenge, as ours did before
+/// it named one: it told the challenged only of the end of their newest invitation.
+class OneOfTwoUnnamedEnds : public ThreeFriends, public testing::WithParamInterface<TwoInvitationsRow> {
+protected:
+    /// The text of the `id` member of a frame's data, or nothing.
+    static std::string idIn(const std::string& frame)
+    {
+        const std::string key = R"(\"id\":)";
+        const std::size_t at = frame.find(key);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t from = at + key.size();
+        return frame.substr(from, frame.find_first_of(",}", from) - from);
+    }
+
+    /// Strips the request's id from the end of the newest invitation, and loses the end of any other.
+    void serveUnnamedEnds()
+    {
+        ada.phone.network.filterIncoming = [this](std::string& frame) {
+            if (frame.find(R"("event":"game_request")") != std::string::npos)
+                newest_ = idIn(frame);
+            if (frame.find(R"("event":"game_request_cancelled")") == std::string::npos)
+                return true;
+            ++ends_;
+            if (idIn(frame) != newest_)
+                return false;
+            const std::size_t at = frame.find(R"(\"id\":)");
+            frame.erase(at, frame.find(',', at) + 1 - at);
+            return true;
+        };
+    }
+
+    std::string newest_;
+    int ends_ = 0;
+};
+
+TEST_P(OneOfTwoUnnamedEnds, LeavesTheOtherAndTellsNobodyOfARefusal)
+{
+    const auto [shownOneWithdrawn, latency] = GetParam();
+    for (Player* player : {&ada, &ben, &linnea})
+        player->phone.network.latency = Millis(latency);
+    serveUnnamedEnds();
+    linnea.run([&](Game& game) {
+        friends::ChallengeQueue::of(game).challenge(
+            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
+    });
+    linnea.expectScreen(screens::waiting_opponent);
+    ada.expect("Linnea challenges you to a duel!");
+    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+    ada.waitUntil("Ben's invitation is held", [&] { return holdsInvitation(ada); });
+
+    Player& withdrawer = shownOneWithdrawn ? linnea : ben;
+    Player& stayer = shownOneWithdrawn ? ben : linnea;
+    withdrawer.tap("BACK").expectScreen(screens::home_friends);
+    ada.wait(2s);
+    EXPECT_EQ(ends_, 1);
+    const std::string withdrawn = withdrawer.name + " challenges you to a duel!";
+    const std::string standing = stayer.name + " challenges you to a duel!";
+    if (shownOneWithdrawn) {
+        // Ada's game is never told: the reply to the accept says that the challenge had ended.
+        ada.expect(withdrawn).tap("ACCEPT_FRIEND_CHALLENGE").expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
+        EXPECT_FALSE(linnea.wait(1s).sees("FRIEND_CHALLENGE_RECEIVED"));
+    }
+    EXPECT_FALSE(ada.sees(withdrawn)) << "a withdrawn challenge is still offered";
+    EXPECT_FALSE(stayer.sees("DECLINED_CHALLENGE")) << "told of a refusal that the player never made";
+    ada.expect(standing).tap("ACCEPT_FRIEND_CHALLENGE");
+    ada.expectScreen(screens::game_friends);
+    stayer.expectScreen(screens::game_friends);
+    EXPECT_EQ(friendDuelOf(ada), friendDuelOf(stayer));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneOfTwoUnnamedEnds, testing::ValuesIn([] {
+                             std::vector<TwoInvitationsRow> rows;
+                             for (const bool shown : {true, false}) {
+                                 for (const int latency : {0, 80, 250})
+                                     rows.push_back({shown, latency});
+                             }
+                             return rows;
+                         }()),
+                         [](const auto& info) {
+                             return std::string(info.param.shownOneWithdrawn ? "TheShownOne" : "TheHeldOne") +
+                                    std::to_string(info.param.latency) + "msLatency";
+                         });
+
 /// Ben accepts Ada's challenge while she withdraws it, `offset` ms after his tap (before it, when negative),
 /// with that much latency for both.
 struct AcceptAndWithdrawalRow {

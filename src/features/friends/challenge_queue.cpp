@@ -100,7 +100,9 @@ void ChallengeQueue::closePopup(const std::optional<ChallengeId>& request) const
 
 // The popup may show an older invitation than the one held back behind it, so a request that the server names
 // ends only its own. From a server that names none: a refusal only ever goes to the challenger; an expiry
-// goes to both, but the server tells nobody of the end of a friend's challenge while their own is out.
+// goes to both, but the server tells nobody of the end of a friend's challenge while their own is out; and
+// it tells only of the end of the newest invitation it sent, which is the one held when there is one. That
+// one has ended already, so nothing is declined.
 void ChallengeQueue::handleRequestCancelled(const ChallengeCancelled& cancelled)
 {
     if (cancelled.id) {
@@ -112,8 +114,10 @@ void ChallengeQueue::handleRequestCancelled(const ChallengeCancelled& cancelled)
     const CancelReason reason = cancelled.reason;
     if (reason == CancelReason::declined || (reason == CancelReason::timeout && hasOwnChallengeOut()))
         return;
-    closePopup();
-    killInvit(Farewell::Decline);
+    if (currentInvit_)
+        killInvit(Farewell::Silent);
+    else
+        closePopup();
 }
 
 bool ChallengeQueue::hasOwnChallengeOut() const

@@ -67,8 +67,8 @@ public:
     virtual ~Invitations() = default;
     virtual void addInvit(const ChallengeId& request, const Challenger& from) = 0;
     virtual void checkInvit() = 0;
-    /// The server has ended a challenge. Unless that was the player's own, its popup closes and a held
-    /// invitation is dropped: only theirs, when the server names the request.
+    /// The server has ended a challenge. Unless that was the player's own, its popup closes or its held
+    /// invitation is dropped: the one that the server names, or else the newest.
     virtual void handleRequestCancelled(const ChallengeCancelled& cancelled) = 0;
     virtual void handleAppSuspend() = 0;
     /// Forgets everything, without telling the server.
