@@ -161,9 +161,13 @@ TEST_F(Rematch, AFailedRequestLeavesTheScreenOpenToTheFriends)
     ada.expect("ASKED_REMATCH");
 }
 
-/// The server takes the accept for a challenge of Ada's own, and names it in the reply.
+/// The server takes the accept for a challenge of Ada's own, and names it in the reply. The news of the
+/// withdrawal, which would close the popup, has not reached her.
 TEST_F(Rematch, AcceptingAWithdrawnRequestEndsAtOnceAndWithdrawsItsOwn)
 {
+    ada.phone.network.filterIncoming = [](const std::string& frame) {
+        return frame.find(events::gameRequestCancelled.name) == std::string::npos;
+    };
     ben.tap("REMATCH_BUTTON")
         .expectScreen(screens::waiting_opponent)
         .backKey()
@@ -229,6 +233,112 @@ INSTANTIATE_TEST_SUITE_P(, ARematchBesideTheLeaving, testing::ValuesIn([] {
                                     (info.param.offset < 0 ? "Before" : "After") +
                                     std::to_string(std::abs(info.param.offset)) + "ms";
                          });
+
+/// Ben asks for a rematch and then withdraws it in his lobby, or quits the game, `offset` ms after Ada taps
+/// accept in the popup (before it, when negative), with that much latency for both.
+struct RematchEndRow {
+    bool quits;
+    int latency;
+    int offset;
+};
+
+class ARematchBesideItsEnd : public testing::TestWithParam<RematchEndRow> {
+protected:
+    /// The two play a friend duel to its results.
+    ARematchBesideItsEnd()
+    {
+        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
+        ben.tap("ACCEPT_FRIEND_CHALLENGE");
+        playDuel(ada, rightAfter(), ben, wrongAfter());
+        ada.expectScreen(screens::stats_end_friends);
+        ben.expectScreen(screens::stats_end_friends);
+        world.wait(1s);
+    }
+
+    void endBensRequest()
+    {
+        if (GetParam().quits)
+            ben.quit();
+        else if (ben.game().screens.isCurrent(screens::waiting_opponent))
+            ben.backKey();
+    }
+
+    World world{{.device = {.device = "android"}}};
+    std::pair<Player&, Player&> friends = world.twoFriends();
+    Player& ada = friends.first;
+    Player& ben = friends.second;
+    /// When the news that Ben's request has ended reaches Ada's game.
+    std::optional<Millis> toldAt;
+};
+
+TEST_P(ARematchBesideItsEnd, EndsInOneDuelOrInNoneWithNothingWithdrawnOffered)
+{
+    const auto [quits, latency, offset] = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
+    ada.phone.network.filterIncoming = [&](const std::string& frame) {
+        if (!toldAt && frame.find(events::gameRequestCancelled.name) != std::string::npos)
+            toldAt = world.timeline.elapsed() + Millis(latency);
+        return true;
+    };
+    ben.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent);
+    ada.expect("ASKED_REMATCH").wait(500ms);
+
+    if (offset < 0) {
+        endBensRequest();
+        world.wait(Millis(-offset));
+    }
+    if (toldAt && world.timeline.elapsed() - *toldAt >= 300ms) {
+        EXPECT_FALSE(ada.sees("ASKED_REMATCH")) << "a withdrawn rematch is still offered";
+    }
+    const bool accepted = ada.tryTap("ACCEPT_FRIEND_CHALLENGE");
+    if (offset >= 0) {
+        world.wait(Millis(offset));
+        endBensRequest();
+    }
+    world.wait(3s);
+    ada.tryTap("OK");
+    if (ben.isRunning())
+        ben.tryTap("OK");
+    world.wait(20s);
+    ada.tryTap("OK");
+    world.wait(2s);
+
+    SCOPED_TRACE(accepted ? "accepted" : "not accepted");
+    const Game& game = ada.game();
+    EXPECT_FALSE(game.waitScreen.isOnScreen());
+    EXPECT_FALSE(ada.sees("ASKED_REMATCH") || ada.sees("FRIEND_CHALLENGE_RECEIVED"));
+    EXPECT_FALSE(game.screens.isCurrent(screens::waiting_opponent));
+    if (ben.isRunning()) {
+        EXPECT_EQ(game.screens.isCurrent(screens::game_friends),
+                  ben.game().screens.isCurrent(screens::game_friends));
+        EXPECT_FALSE(ben.game().waitScreen.isOnScreen());
+        EXPECT_FALSE(ben.sees("FRIEND_CHALLENGE_RECEIVED"));
+        if (game.screens.isCurrent(screens::stats_end_friends)) {
+            // Ada may still ask for a rematch herself.
+            ada.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent);
+            ben.expect("FRIEND_CHALLENGE_RECEIVED");
+        }
+    } else {
+        EXPECT_FALSE(game.screens.isCurrent(screens::game_friends));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ARematchBesideItsEnd, testing::ValuesIn([] {
+        std::vector<RematchEndRow> rows;
+        for (const bool quits : {false, true}) {
+            for (const int latency : {0, 80, 250}) {
+                for (const int offset : {-600, -300, -100, -40, 0, 40, 100, 200, 300, 500, 700})
+                    rows.push_back({quits, latency, offset});
+            }
+        }
+        return rows;
+    }()),
+    [](const auto& info) {
+        return std::string(info.param.quits ? "Quits" : "Withdraws") + std::to_string(info.param.latency) +
+               "msLatency" + (info.param.offset < 0 ? "Before" : "After") +
+               std::to_string(std::abs(info.param.offset)) + "ms";
+    });
 
 } // namespace
 } // namespace kelvaro::rig

@@ -9,6 +9,7 @@
 #include "features/friends/duel_summary.h"
 #include "features/friends/head_to_head_bar.h"
 #include "features/friends/invitation_popups.h"
+#include "rules/events.h"
 #include "ui/kit/buttons.h"
 
 namespace kelvaro::friends {
@@ -69,6 +70,19 @@ void FriendResultsScreen::addButtons()
 void FriendResultsScreen::willShow()
 {
     game.device.native.setIdle(NativeUi::Idle::MayLock);
+    game.PHManager.observer.addObs(visit(), events::gameRequestCancelled,
+                                   [this](const ChallengeCancelled& ended) { handleRequestEnded(ended); });
+}
+
+// Accepting a rematch that has ended could only fail, and would leave a request to answer that no longer
+// stands, so that the player's own rematch would fail too.
+void FriendResultsScreen::handleRequestEnded(const ChallengeCancelled& ended)
+{
+    if (!ended.id || ended.id != rematchID_)
+        return;
+    rematchID_.reset();
+    if (auto* popup = game.popups.find<RematchReceived>())
+        popup->hide(0);
 }
 
 void FriendResultsScreen::didShow()

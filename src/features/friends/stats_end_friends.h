@@ -26,6 +26,8 @@ private:
     void addHeadToHead(Group& content);
     void addButtons();
     void askForRematch();
+    /// Forgets the opponent's request, and closes its popup, once the server says that it has ended.
+    void handleRequestEnded(const ChallengeCancelled& ended);
     /// Declines any rematch, shares the win if the box is ticked, and returns to the friends.
     void leave();
 

@@ -109,6 +109,13 @@ void DuelScreen::answerTaken(const TakenAnswer& taken)
         finish(EndReason::game_succeed);
 }
 
+bool DuelScreen::isDecidedHere() const
+{
+    const std::size_t rounds = gameInfos().data.size();
+    return engine_.tally(Player::user).answers.size() == rounds &&
+           engine_.tally(Player::opponent).answers.size() == rounds;
+}
+
 bool DuelScreen::awaitsLastAnswerTaken() const
 {
     return answersTaken_ > 0 && answersTaken_ < gameInfos().data.size();
@@ -147,9 +154,10 @@ void DuelScreen::surrender()
 {
     if (gameEnded_)
         return;
-    // Played out here, with only the word on the last answer still to come: the server has booked the duel as
-    // played out unless it had not taken that answer yet, and then this player gave it up.
-    const bool playedOut = awaiting_ == EndReason::game_succeed;
+    // Played out here, with only the last round's closing or the word on the last answer still to come: the
+    // server has booked the duel as played out unless it had not taken the last answer yet, and then this
+    // player gave it up.
+    const bool playedOut = awaiting_ == EndReason::game_succeed || isDecidedHere();
     abandon();
     learnWhatGivingUpBooked([this, playedOut](std::optional<DuelResult> booked) {
         if (!booked)

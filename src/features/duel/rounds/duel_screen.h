@@ -91,6 +91,8 @@ private:
     void sendAnswer(GameAnswer answer);
     void takeScreenshot();
     void answerTaken(const TakenAnswer& taken);
+    /// Whether both answers of every round have been scored here, the last round's closing still to come.
+    bool isDecidedHere() const;
     /// Whether the server has said when it took some of the player's answers, but not yet the last one.
     bool awaitsLastAnswerTaken() const;
     /// Under the busy overlay, until the server's word or the end of `patience`.
