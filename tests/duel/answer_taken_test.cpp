@@ -1,0 +1,285 @@
+// The server's word on when it took an answer, "answer_taken", held up on its way or overtaken by the news of
+// the opponent's leaving: both games tell the story that the server booked.
+#include "duel/duel_books.h"
+#include "rig/world/duel_play.h"
+#include "rig/world/world.h"
+#include "rules/events.h"
+#include "rules/replies.h"
+#include "ui/params/duel_result_params.h"
+#include "ui/params/friend_duel_result_params.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro::rig {
+namespace {
+
+enum class Kind { random, friendly };
+enum class Exit { stays, quits, suspends };
+
+struct Row {
+    Kind kind;
+    Millis latency;
+    /// From 0: the round whose answer of Ada's the server takes later than she claims.
+    int retimed;
+    /// How much later than the rest "answer_taken" for that round reaches her.
+    Millis wordHeld;
+    Exit exit = Exit::stays;
+    /// When Ben leaves, from the moment Ada answers the re-timed round.
+    Millis leaves{};
+};
+
+/// Far more than the allowance that the server gives the network.
+constexpr Millis hold = 6s;
+/// Her answers, and his but in the round before the re-timed one.
+constexpr Millis quick = 300ms;
+
+std::string nameOf(const testing::TestParamInfo<Row>& info)
+{
+    const Row& row = info.param;
+    std::string name = std::string(row.kind == Kind::random ? "Random_" : "Friendly_") +
+                       std::to_string(row.latency.count()) + "ms_Round" + std::to_string(row.retimed + 1) +
+                       "_WordHeld" + std::to_string(row.wordHeld.count()) + "ms";
+    if (row.exit != Exit::stays)
+        name += std::string(row.exit == Exit::quits ? "_BenQuits" : "_BenSuspends") +
+                (row.leaves < 0ms ? "Before" : "After") + std::to_string(std::abs(row.leaves.count())) + "ms";
+    return name;
+}
+
+/// What a player was shown at the end of the duel.
+struct Told {
+    bool opponentLeft = false;
+    bool gaveUp = false;
+    std::optional<std::pair<int, int>> scores;
+    std::optional<DuelResult> result;
+};
+
+struct AnswerTaken : testing::TestWithParam<Row> {
+    World world{{.server = {.premiumForAll = GetParam().kind == Kind::friendly}}};
+    std::pair<Player&, Player&> both = world.twoFriends();
+    Player& ada = both.first;
+    Player& ben = both.second;
+
+    bool isFriendly() const { return GetParam().kind == Kind::friendly; }
+
+    /// Ben's answer to the round before the re-timed one is held up on its way to Ada, and so is whatever
+    /// follows it; and so is the word on her answer to the re-timed round.
+    void bendAdasNetwork()
+    {
+        FakeNetwork& network = ada.phone.network;
+        network.filterIncoming = [this, &network](std::string& text) {
+            const std::optional<ChannelFrame> frame = decodeFrame(text);
+            const Row& row = GetParam();
+            std::optional<Millis> extra;
+            if (frame && frame->event == events::gameAnswer.name &&
+                decode<GameAnswer>(frame->data).value_or(GameAnswer{}).index == row.retimed - 1)
+                extra = hold;
+            if (frame && frame->event == events::answerTaken.name &&
+                decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index == row.retimed)
+                extra = row.wordHeld;
+            if (extra) {
+                network.latency = row.latency + *extra;
+                world.timeline.after(1ms, [this, &network] { network.latency = GetParam().latency; });
+            }
+            return true;
+        };
+    }
+
+    void benLeaves()
+    {
+        if (GetParam().exit == Exit::quits)
+            ben.kill();
+        else if (GetParam().exit == Exit::suspends)
+            ben.suspend();
+    }
+
+    /// Both are right in every round, Ben slower in the round before the re-timed one: honest times would
+    /// give Ada the win by two points.
+    void play()
+    {
+        const Row& row = GetParam();
+        playRounds(ada, rightAfter(quick), ben, rightAfter(quick), row.retimed - 1);
+        playRounds(ada, rightAfter(quick), ben, rightAfter(2100ms));
+        // His round began long before hers.
+        playRounds(ben, rightAfter(quick));
+        waitForButtons(ada);
+        // The news of his leaving may end her round before she answers.
+        if (row.exit != Exit::stays && row.leaves < 0ms)
+            world.timeline.after(quick + row.leaves, [this] { benLeaves(); });
+        playRounds(ada, rightAfter(quick));
+        if (row.exit != Exit::stays && row.leaves >= 0ms) {
+            ada.wait(row.leaves);
+            benLeaves();
+        }
+        // Whoever leaves before the duel is over forfeits it, and it ends there.
+        if (row.exit == Exit::stays)
+            playRounds(ada, rightAfter(quick), ben, rightAfter(quick), questionsPerDuel - row.retimed - 1);
+    }
+
+    /// Waits for the duel to end on that player's screens and says what they were told.
+    Told endOf(Player& player)
+    {
+        Told told;
+        const Screens& shown = player.game().screens;
+        const ScreenName results = isFriendly() ? static_cast<ScreenName>(screens::stats_end_friends)
+                                                : static_cast<ScreenName>(screens::stats_end_game);
+        const ScreenName home = isFriendly() ? static_cast<ScreenName>(screens::home_friends)
+                                             : static_cast<ScreenName>(screens::home2);
+        player.waitUntil("the duel is over", [&] {
+            told.opponentLeft = told.opponentLeft || player.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL");
+            told.gaveUp = told.gaveUp || player.sees("AV_DESCTIPTION_PREVENT_CHEATING");
+            player.tryTap("OK");
+            return (shown.isCurrent(results) || shown.isCurrent(home)) && !shown.isSliding();
+        });
+        if (const auto* params = std::any_cast<FriendDuelResultParams>(&shown.params())) {
+            told.scores = std::pair(params->player1.score, params->player2.score);
+            told.result = params->result;
+        } else if (const auto* params = std::any_cast<DuelResultParams>(&shown.params())) {
+            told.scores = std::pair(params->userScore, params->opponentScore);
+            told.result = params->result;
+        }
+        return told;
+    }
+
+    /// The player's result as the server booked it, and whether the duel was played out.
+    struct Booked {
+        std::optional<DuelResult> result;
+        bool playedOut = false;
+        /// Random duels only: as listed for the player.
+        std::optional<std::pair<int, int>> scores;
+    };
+
+    Booked bookedFor(const Player& player)
+    {
+        Booked booked;
+        if (isFriendly()) {
+            const std::vector<int> record = serverRecordOf(world, player);
+            for (const DuelResult result : {DuelResult::won, DuelResult::drawn, DuelResult::lost}) {
+                if (!record.empty() && record == recordOf(result))
+                    booked.result = result;
+            }
+            return booked;
+        }
+        const UserProfile profile = world.server.profileOf(player.name);
+        if (profile.statistics.nbGames == 0)
+            return booked;
+        const SeasonGameEntry& entry = profile.games.at(0);
+        booked.scores = std::pair(entry.player1.score, entry.player2.score);
+        booked.playedOut = entry.player1.score != leftDuelScore && entry.player2.score != leftDuelScore;
+        booked.result = profile.statistics.nbWins > 0    ? DuelResult::won
+                        : profile.statistics.nbDraws > 0 ? DuelResult::drawn
+                                                         : DuelResult::lost;
+        return booked;
+    }
+
+    void expectStoredAsOnServer(Player& player)
+    {
+        if (isFriendly()) {
+            EXPECT_EQ(recordOf(player.game().store.valueForKey(keys::friends_stats)),
+                      serverRecordOf(world, player))
+                << player.name;
+            return;
+        }
+        EXPECT_EQ(booksOf(*player.game().store.getObjectForKey(keys::profil)),
+                  booksOf(world.server.profileOf(player.name)))
+            << player.name;
+    }
+};
+
+TEST_P(AnswerTaken, BothGamesTellWhatTheServerBooked)
+{
+    const Row& row = GetParam();
+    ada.phone.network.latency = ben.phone.network.latency = row.latency;
+    ada.patience = ben.patience = 2min;
+    startDuel(ada, ben, isFriendly());
+    bendAdasNetwork();
+    play();
+
+    const Told hers = endOf(ada);
+    if (row.exit == Exit::suspends)
+        ben.wait(2s).resume();
+    const std::optional<Told> his = row.exit == Exit::quits ? std::nullopt : std::optional(endOf(ben));
+    ada.wait(3s);
+
+    const Booked forHer = bookedFor(ada);
+    const Booked forHim = bookedFor(ben);
+    ASSERT_TRUE(forHer.result.has_value()) << "past the first round, the duel counts";
+    if (row.exit == Exit::stays) {
+        EXPECT_EQ(*forHer.result, DuelResult::lost) << "the server took an answer of hers later";
+    }
+    // A friend duel's record does not say how it ended; Ben loses it only by leaving first.
+    const bool benForfeited = isFriendly() ? forHim.result == DuelResult::lost : !forHer.playedOut;
+
+    EXPECT_FALSE(hers.gaveUp) << "Ada never gave up";
+    if (!benForfeited) {
+        EXPECT_FALSE(hers.opponentLeft) << "Ben never left";
+    }
+    ASSERT_TRUE(hers.result.has_value()) << "Ada is shown the results";
+    EXPECT_EQ(*hers.result, *forHer.result);
+    if (forHer.scores) {
+        EXPECT_EQ(hers.scores->first, forHer.scores->first);
+        if (forHer.playedOut) {
+            EXPECT_EQ(hers.scores->second, forHer.scores->second);
+        }
+    }
+    expectStoredAsOnServer(ada);
+    EXPECT_EQ(booksOf(ada.profile()), booksOf(world.server.profileOf(ada.name)))
+        << "the next profile from the server";
+
+    if (!his)
+        return;
+    EXPECT_FALSE(his->opponentLeft) << "Ada never left";
+    EXPECT_EQ(his->gaveUp, benForfeited);
+    if (!benForfeited) {
+        ASSERT_TRUE(his->result.has_value()) << "Ben is shown the results of the duel played out";
+        EXPECT_EQ(*his->result, *forHim.result);
+        if (hers.scores && his->scores) {
+            EXPECT_EQ(*hers.scores, std::pair(his->scores->second, his->scores->first));
+        }
+    }
+    expectStoredAsOnServer(ben);
+}
+
+/// Held up: the game still hears it in time, also after the last round, where it waits for it.
+std::vector<Row> wordsHeld()
+{
+    std::vector<Row> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly})
+        for (const Millis latency : {0ms, 80ms, 250ms})
+            for (const int retimed : {1, 3, questionsPerDuel - 1})
+                for (const Millis held : {500ms, 4000ms, 7000ms})
+                    rows.push_back({kind, latency, retimed, held});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, AnswerTaken, testing::ValuesIn(wordsHeld()), nameOf);
+
+/// Ben leaves around the moment Ada answers a re-timed round, in the second round or the last. In the last,
+/// he has answered long before her, and a suspension after the server took her answer comes while her
+/// answer or the last round's closing is still on its way to his screen.
+std::vector<Row> leavingsAround()
+{
+    std::vector<Row> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly})
+        for (const Millis latency : {0ms, 80ms, 250ms})
+            for (const int retimed : {1, questionsPerDuel - 1})
+                for (const Exit exit : {Exit::quits, Exit::suspends}) {
+                    const bool closes = exit == Exit::suspends && retimed == questionsPerDuel - 1;
+                    const std::vector<Millis> moments =
+                        closes ? std::vector{-300ms, -100ms, 0ms,    50ms,   100ms, 200ms,
+                                             300ms,  500ms,  1000ms, 2000ms, 3000ms}
+                               : std::vector{-300ms, 0ms, 200ms, 1000ms, 3000ms};
+                    for (const Millis leaves : moments) {
+                        // Her last answer is still on its way to his screen, which cannot know how the
+                        // duel ended.
+                        if (closes && leaves >= 0ms && leaves < 2 * latency)
+                            continue;
+                        rows.push_back({kind, latency, retimed, 2000ms, exit, leaves});
+                    }
+                }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, AnswerTaken, testing::ValuesIn(leavingsAround()), nameOf);
+
+} // namespace
+} // namespace kelvaro::rig
