@@ -483,6 +483,155 @@ TEST(Shell, AMessageInTheSameWriteAsTheUpgradeIsRead)
     EXPECT_THAT(events, ::testing::ElementsAre("pusher:connection_established", "pusher:pong"));
 }
 
+/// A frame as a client sends it, masked, with its first byte as given.
+std::string maskedFrame(unsigned char first, std::string_view payload)
+{
+    const std::string mask = "\x3A\xC5\x0F\x96";
+    std::string frame{static_cast<char>(first)};
+    if (payload.size() < 126)
+        frame += static_cast<char>(0x80U | payload.size());
+    else
+        frame += {static_cast<char>(0xFE), static_cast<char>(payload.size() >> 8U),
+                  static_cast<char>(payload.size())};
+    frame += mask;
+    for (std::size_t at = 0; at < payload.size(); ++at)
+        frame += static_cast<char>(payload[at] ^ mask[at % 4]);
+    return frame;
+}
+
+struct ServerFrame {
+    unsigned char first = 0;
+    std::string payload;
+};
+
+ServerFrame readFrame(TcpClient& client)
+{
+    const std::string head = client.read(2);
+    std::size_t size = static_cast<unsigned char>(head[1]) & 0x7FU;
+    if (size == 126) {
+        const std::string longer = client.read(2);
+        size = static_cast<unsigned char>(longer[0]) * 256U + static_cast<unsigned char>(longer[1]);
+    }
+    return {static_cast<unsigned char>(head[0]), client.read(size)};
+}
+
+/// Upgrades the connection and reads the greeting.
+void openWebSocket(TcpClient& client)
+{
+    client.write(upgradeRequest());
+    ASSERT_EQ(client.readResponse().status, 101);
+    ASSERT_EQ(readFrame(client).first, 0x81U);
+}
+
+bool hungUp(TcpClient& client)
+{
+    char byte = 0;
+    return recv(client.descriptor(), &byte, 1, 0) == 0;
+}
+
+TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string ping = R"({"event":"pusher:ping","data":{}})";
+    const std::string pong = R"({"data":"{}","event":"pusher:pong"})";
+    const auto code = [](int value) {
+        return std::string{static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+    };
+    struct Case {
+        std::string name;
+        std::string frames;
+        std::vector<std::pair<unsigned char, std::string>> answers;
+    };
+    const std::vector<Case> cases{
+        {"a ping", maskedFrame(0x89, "hi"), {{0x8A, "hi"}}},
+        {"a message in parts, a ping among them",
+         maskedFrame(0x01, ping.substr(0, 10)) + maskedFrame(0x89, "x") + maskedFrame(0x80, ping.substr(10)),
+         {{0x8A, "x"}, {0x81, pong}}},
+        {"two messages in one write",
+         maskedFrame(0x81, ping) + maskedFrame(0x81, ping),
+         {{0x81, pong}, {0x81, pong}}},
+        {"a close with a reason", maskedFrame(0x88, code(4001) + "bye"), {{0x88, code(4001)}}},
+        {"a close with nothing", maskedFrame(0x88, ""), {{0x88, code(1000)}}},
+        {"a close of one byte", maskedFrame(0x88, "\x03"), {{0x88, code(1002)}}},
+        {"a close with a code nobody may send", maskedFrame(0x88, code(1005)), {{0x88, code(1002)}}},
+        {"a frame not masked",
+         std::string{'\x81', static_cast<char>(ping.size())} + ping,
+         {{0x88, code(1002)}}},
+        {"a continuation of nothing", maskedFrame(0x80, ping), {{0x88, code(1002)}}},
+        {"text that is not UTF-8", maskedFrame(0x81, "{\"event\":\"\xC3\x28\"}"), {{0x88, code(1007)}}},
+        {"a message too long in parts",
+         maskedFrame(0x01, std::string(6000, ' ')) + maskedFrame(0x80, std::string(6000, ' ')),
+         {{0x88, code(1009)}}},
+    };
+    for (const Case& each : cases) {
+        // At once, and byte by byte as a slow network may hand them over.
+        for (const bool slowly : {false, true}) {
+            TcpClient client(server.port());
+            openWebSocket(client);
+            if (slowly) {
+                for (const char byte : each.frames)
+                    client.write(std::string(1, byte));
+            } else {
+                client.write(each.frames);
+            }
+            for (const auto& [first, payload] : each.answers) {
+                const ServerFrame got = readFrame(client);
+                EXPECT_EQ(got.first, first) << each.name << (slowly ? ", byte by byte" : "");
+                EXPECT_EQ(got.payload, payload) << each.name << (slowly ? ", byte by byte" : "");
+            }
+            if (each.answers.back().first == 0x88) {
+                EXPECT_TRUE(hungUp(client)) << each.name << ": the connection ends once both have closed";
+            }
+        }
+    }
+}
+
+// The ping tells a peer that went away from one that is only quiet.
+TEST(Shell, ASocketThatSaysNothingIsPingedAndThenDropped)
+{
+    const ScratchFolder folder;
+    ServerOptions options = optionsFor(folder);
+    options.socketSilence = 600ms;
+    const Server server(options);
+    const std::string ping = maskedFrame(0x81, R"({"event":"pusher:ping","data":{}})");
+    {
+        TcpClient silent(server.port());
+        openWebSocket(silent);
+        const auto opened = std::chrono::steady_clock::now();
+        const ServerFrame asked = readFrame(silent);
+        EXPECT_EQ(asked.first, 0x89U);
+        EXPECT_EQ(asked.payload, "");
+        EXPECT_GE(std::chrono::steady_clock::now() - opened, 250ms);
+        EXPECT_TRUE(hungUp(silent));
+        EXPECT_GE(std::chrono::steady_clock::now() - opened, 550ms);
+    }
+
+    // One that answers each ping, and one that talks more often than that, stay for as long as they like.
+    TcpClient answering(server.port());
+    openWebSocket(answering);
+    TcpClient talking(server.port());
+    openWebSocket(talking);
+    int pings = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::this_thread::sleep_for(150ms);
+        talking.write(ping);
+        EXPECT_EQ(readFrame(talking).first, 0x81U) << "no ping for a socket that talks";
+        char byte = 0;
+        while (recv(answering.descriptor(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1) {
+            EXPECT_EQ(readFrame(answering).first, 0x89U);
+            answering.write(maskedFrame(0x8A, ""));
+            ++pings;
+        }
+    }
+    EXPECT_GE(pings, 3);
+    answering.write(ping);
+    ServerFrame answer = readFrame(answering);
+    while (answer.first == 0x89U)
+        answer = readFrame(answering);
+    EXPECT_EQ(answer.first, 0x81U);
+}
+
 TEST(Shell, ABadFrameDuringTheClosingHandshakeStillTakesThePlayerOffline)
 {
     const ScratchFolder folder;

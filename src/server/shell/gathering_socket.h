@@ -1,4 +1,4 @@
-// The socket under a WebSocket stream, which sends what is written to it at once in one write.
+// The socket under a WebSocket session, which sends what is written to it in one write.
 #pragma once
 
 #include <boost/asio/append.hpp>
@@ -20,10 +20,10 @@ namespace kelvaro::server {
 
 using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
 
-/// The socket under a WebSocket stream. What is appended to it waits until it is flushed, so that the frames
-/// sent to a socket in answer to one event cost one system call and reach the peer in one segment; Beast's
-/// own frames, written asynchronously, leave at once with whatever waited before them. Its state lives on
-/// until the last write has ended, since a session can go before that. Copies share that state.
+/// The socket under a WebSocket session. What is appended to it waits until it is flushed, so that the frames
+/// sent to a socket in answer to one event cost one system call and reach the peer in one segment; what a
+/// Beast stream writes on it, asynchronously, leaves at once with whatever waited before it. Its state lives
+/// on until the last write has ended, since a session can go before that. Copies share that state.
 class GatheringSocket {
 public:
     using executor_type = Socket::executor_type;
@@ -47,22 +47,10 @@ public:
 
     void flush() { flush(state_); }
 
-    /// Bytes read from the socket before the stream took it over, to be read again first.
-    void putBack(boost::asio::const_buffer bytes)
-    {
-        state_->early.assign(static_cast<const char*>(bytes.data()), bytes.size());
-    }
-
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler)
     {
-        if (state_->early.empty())
-            return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
-        const std::size_t count = boost::asio::buffer_copy(buffers, boost::asio::buffer(state_->early));
-        state_->early.erase(0, count);
-        if (state_->early.empty())
-            std::string().swap(state_->early);
-        return complete(handler, count);
+        return state_->socket.async_read_some(buffers, std::forward<Handler>(handler));
     }
 
     /// Appends all of `buffers`, as Beast's reply to the upgrade.
@@ -134,7 +122,6 @@ private:
         Socket socket;
         std::string waiting;
         std::string leaving;
-        std::string early;
     };
 
     static void flush(const std::shared_ptr<State>& state)

@@ -70,8 +70,8 @@ Settings settingsFor(const ServerOptions& options, const std::string& listeningU
 
 struct Server::Running final : Host {
     explicit Running(const ServerOptions& given)
-        : options(given), lock(given.dataFolder),
-          transport(given.host, given.port, given.trustedProxies, given.connectionsPerAddress),
+        : options(given), lock(given.dataFolder), transport(given.host, given.port, given.trustedProxies,
+                                                            given.connectionsPerAddress, given.socketSilence),
           core(settingsFor(given, urlOf(given.host, transport.port())), *this)
     {
     }

@@ -3,6 +3,7 @@
 
 #include "server/core/settings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +39,8 @@ struct ServerOptions {
     std::string sendmail;
 
     HashCost hashCost = HashCost::Interactive;
+    /// A WebSocket that has sent nothing for this long is dropped; it is pinged after half of it.
+    std::chrono::milliseconds socketSilence = std::chrono::seconds(40);
 };
 
 /// Another server holds the port or the data folder.

@@ -298,10 +298,12 @@ struct Transport::Listener {
 };
 
 Transport::Transport(const std::string& host, std::uint16_t port,
-                     const std::vector<std::string>& trustedProxies, std::size_t connectionsPerAddress)
+                     const std::vector<std::string>& trustedProxies, std::size_t connectionsPerAddress,
+                     Duration silence)
     : listener_(std::make_unique<Listener>(connectionsPerAddress))
 {
     listener_->board.forwarding = Forwarding(trustedProxies);
+    listener_->board.silence = silence;
     try {
         listener_->listen(host, port);
     } catch (const boost::system::system_error& failure) {

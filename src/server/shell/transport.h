@@ -25,9 +25,10 @@ public:
     };
 
     /// Starts listening. Throws `std::system_error`, or `std::invalid_argument` for a proxy that is not an
-    /// IP address. A trusted proxy may hold more than `connectionsPerAddress` open connections.
+    /// IP address. A trusted proxy may hold more than `connectionsPerAddress` open connections. A WebSocket
+    /// silent for `silence` is dropped, and pinged after half of it.
     Transport(const std::string& host, std::uint16_t port, const std::vector<std::string>& trustedProxies,
-              std::size_t connectionsPerAddress);
+              std::size_t connectionsPerAddress, Duration silence);
     ~Transport();
 
     std::uint16_t port() const;

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "server/shell/forwarding.h"
+#include "server/shell/frames.h"
 #include "server/shell/gathering_socket.h"
 #include "server/shell/room.h"
 #include "server/shell/transport.h"
 
-#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/basic_waitable_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <boost/beast/websocket/stream.hpp>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,8 @@ class WebSocketSession;
 struct Switchboard {
     Transport::Handlers handlers;
     Forwarding forwarding;
+    /// How long a WebSocket may say nothing.
+    Duration silence{};
     std::unordered_map<SocketId, std::shared_ptr<WebSocketSession>> sockets;
     SocketId lastSocket = 0;
 
@@ -64,13 +67,17 @@ struct Switchboard {
 
     int delivering = 0;
     std::vector<GatheringSocket> unflushed;
+    /// What a socket has just given, which its session takes before anything else runs. Most reads take
+    /// all there is at once.
+    std::array<char, 4096> received{};
 };
 
-/// Kept small, since a busy server holds thousands: no compression, and no buffer between messages.
+/// Kept small, since a busy server holds thousands: no compression, and no buffer between messages but for
+/// a frame that has not come whole. The frames are read and written here, straight on the socket; what
+/// Beast still does is to refuse an upgrade that is not one.
 ///
-/// A bad frame that arrives during the closing handshake leaves Beast's read and close waiting on each other
-/// for good. So the switchboard owns the session, neither of the two keeps it alive, and closing has a
-/// deadline.
+/// The switchboard owns the session and nothing that waits keeps it alive, so that a session always goes
+/// when it is finished; closing has a deadline.
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
 public:
     using Request = boost::beast::http::request<boost::beast::http::string_body>;
@@ -84,22 +91,48 @@ public:
     void close(int code);
 
 private:
-    void read();
-    void received(std::string_view bytes);
+    /// Reads what the socket holds, then waits for more.
+    void readable();
+    void waitForInput();
+    /// Takes the frames that `bytes` completes; false once the session reads no more frames.
+    bool take(char* bytes, std::size_t size);
+    /// False once the session reads no more frames.
+    bool frame(const frames::Head& head, char* payload);
+    bool closeFrame(std::string_view payload);
+    void control(frames::Opcode opcode, std::string_view payload);
+    /// Sends a close frame, unless one has gone, and ends the connection once the peer has closed its side.
+    void fail(std::uint16_t code);
+    void shutDown();
+    void heard();
+    void watchSilence(Duration after);
+    void silence();
+    void linger();
     /// The pending read then fails, which finishes the session.
     void drop();
     void finish();
 
-    static constexpr std::size_t readChunkBytes = 256;
-
-    boost::beast::websocket::stream<GatheringSocket, false> stream_;
-    boost::asio::steady_timer closing_;
+    GatheringSocket socket_;
+    boost::asio::basic_waitable_timer<std::chrono::steady_clock,
+                                      boost::asio::wait_traits<std::chrono::steady_clock>,
+                                      boost::asio::io_context::executor_type>
+        timer_;
+    /// Tells the current wait of the timer from those it replaced.
+    std::uint32_t timerWait_ = 0;
     Switchboard& board_;
     SocketId id_;
     Room::Place place_;
-    std::array<char, readChunkBytes> chunk_{};
+    /// A frame that has not come whole.
+    std::string partial_;
+    /// A message in more than one frame, so far.
     std::string message_;
+    std::size_t utf8Checked_ = 0;
+    std::chrono::steady_clock::time_point heardAt_;
     std::optional<std::uint16_t> closeCode_;
+    bool continuing_ = false;
+    bool binary_ = false;
+    bool pinged_ = false;
+    bool shutDown_ = false;
+    bool lingering_ = false;
 };
 
 } // namespace kelvaro::server
