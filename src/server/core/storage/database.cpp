@@ -82,6 +82,14 @@ void foldedFunction(sqlite3_context* context, int, sqlite3_value** values)
     sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+std::string_view textOf(sqlite3_value* value)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (bytes == nullptr)
+        return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
 } // namespace
 
 Rows::~Rows()
@@ -103,26 +111,27 @@ std::int64_t Rows::number(int column) const
     return sqlite3_column_int64(statement_, column);
 }
 
+// Each call on a column finds the column again and checks the statement for a failed allocation; a value,
+// taken once, is read without either. Connections opened without a lock of their own may read values so.
 std::string_view Rows::view(int column) const
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    if (bytes == nullptr)
-        return {};
-    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    return textOf(sqlite3_column_value(statement_, column));
 }
 
 std::optional<std::int64_t> Rows::optionalNumber(int column) const
 {
-    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return std::nullopt;
-    return number(column);
+    return sqlite3_value_int64(value);
 }
 
 std::optional<std::string> Rows::optionalText(int column) const
 {
-    if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+    sqlite3_value* value = sqlite3_column_value(statement_, column);
+    if (sqlite3_value_type(value) == SQLITE_NULL)
         return std::nullopt;
-    return text(column);
+    return std::string(textOf(value));
 }
 
 void Rows::bind(int position, std::int64_t value)
