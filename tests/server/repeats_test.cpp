@@ -1,7 +1,11 @@
 #include "loopback/folders.h"
 #include "server/core/storage/database.h"
+#include "server/core/storage/migrations.h"
+#include "server/core/storage/seen_store.h"
 #include "server/core_fixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 namespace kelvaro::server {
@@ -85,6 +89,67 @@ TEST_F(Repeats, ADuelSparesWhatEitherPlayerHasSeenAndBothRememberIt)
         for (const QuestionRecord& question : duel)
             EXPECT_THAT(trained, Not(::testing::Contains(question.id))) << player->name;
     }
+}
+
+/// Each batch met, against the plain rule: a question met moves to the front, and only the first
+/// `remembered` are kept.
+TEST(SeenQuestions, TheLatestMetComeFirstAndOnlyTheRememberedAreKept)
+{
+    Database database(":memory:");
+    migrate(database);
+    database.execute("INSERT INTO accounts (username, social_id) VALUES ('ada', 'a'), ('ben', 'b')");
+    SeenStore store(database);
+    const auto ids = [](std::initializer_list<int> numbers) {
+        std::vector<QuestionId> made;
+        for (const int number : numbers)
+            made.emplace_back(std::int64_t{number});
+        return made;
+    };
+    const auto run = [](int from, int count) {
+        std::vector<QuestionId> made;
+        for (int number = from; number < from + count; ++number)
+            made.emplace_back(std::int64_t{number});
+        return made;
+    };
+    std::vector<QuestionId> expected;
+    const auto oldestAndANewOne = [&expected] {
+        return std::vector{expected.back(), QuestionId(std::int64_t{700})};
+    };
+    const std::vector<std::pair<std::string, std::function<std::vector<QuestionId>()>>> batches{
+        {"the first six",
+         [&] {
+             return ids({11, 12, 13, 14, 15, 16});
+         }},
+        {"two met again among new ones",
+         [&] {
+             return ids({13, 21, 11, 22});
+         }},
+        {"one met twice in a batch",
+         [&] {
+             return ids({30, 31, 30});
+         }},
+        {"the latest met again", [&] { return ids({30}); }},
+        {"up to the limit", [&] { return run(100, 140); }},
+        {"past it", [&] { return run(300, 20); }},
+        {"the oldest kept, met again as the memory overflows", oldestAndANewOne},
+        {"a whole memory's worth", [&] { return run(500, SeenStore::remembered); }},
+        {"more than it holds at once", [&] { return run(900, SeenStore::remembered + 7); }},
+        {"nothing", [] { return std::vector<QuestionId>{}; }},
+    };
+    for (const auto& [what, next] : batches) {
+        const std::vector<QuestionId> batch = next();
+        for (const QuestionId& question : batch) {
+            std::erase(expected, question);
+            expected.insert(expected.begin(), question);
+        }
+        if (std::ssize(expected) > SeenStore::remembered)
+            expected.resize(SeenStore::remembered);
+        store.see(1, batch);
+        EXPECT_EQ(store.seenBy(1), expected) << what;
+    }
+    store.see(2, ids({11}));
+    EXPECT_EQ(store.seenBy(2), ids({11})) << "another player's";
+    EXPECT_EQ(store.seenBy(1), expected) << "after another player's";
 }
 
 } // namespace
