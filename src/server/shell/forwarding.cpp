@@ -34,8 +34,16 @@ std::optional<ip::address> parsed(std::string_view text)
 std::string callerKey(const ip::address& address)
 {
     const ip::address caller = plain(address);
-    if (!caller.is_v6())
-        return caller.to_string();
+    if (!caller.is_v6()) {
+        // Dotted, as the address prints itself.
+        std::string text;
+        for (const unsigned char part : caller.to_v4().to_bytes()) {
+            if (!text.empty())
+                text += '.';
+            text += std::to_string(part);
+        }
+        return text;
+    }
     // An IPv6 host is given a /64 network and may send from any address in it at will.
     ip::address_v6::bytes_type bytes = caller.to_v6().to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);

@@ -234,12 +234,17 @@ struct Transport::Listener {
     std::optional<Descriptor> reserve;
     /// Where the connection being accepted comes from.
     tcp::endpoint peer;
+    /// Whether an accepted socket has the listener's TCP_NODELAY, as on Linux, so that it need not be set
+    /// on each; found on the first.
+    std::optional<bool> noDelayInherited;
 
     void listen(const std::string& host, std::uint16_t wantedPort)
     {
         const auto found =
             tcp::resolver(context).resolve(host, std::to_string(wantedPort), tcp::resolver::passive);
         acceptor = tcp::acceptor(context, found.begin()->endpoint());
+        error_code ignored;
+        acceptor.set_option(tcp::no_delay(true), ignored);
         port = acceptor.local_endpoint().port();
         reserve.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
     }
@@ -273,7 +278,13 @@ struct Transport::Listener {
         if (!place)
             return;
         error_code failure;
-        socket.set_option(tcp::no_delay(true), failure);
+        if (!noDelayInherited) {
+            tcp::no_delay option;
+            socket.get_option(option, failure);
+            noDelayInherited = !failure && option.value();
+        }
+        if (!*noDelayInherited)
+            socket.set_option(tcp::no_delay(true), failure);
         std::make_shared<HttpSession>(std::move(socket), from, board, std::move(*place))->read();
     }
 
