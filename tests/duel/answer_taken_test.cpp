@@ -26,6 +26,8 @@ struct Row {
     Exit exit = Exit::stays;
     /// When Ben leaves, from the moment Ada answers the re-timed round.
     Millis leaves{};
+    /// After the busy overlay has come up over her last round, while the word is awaited.
+    std::optional<Millis> adaSuspends;
 };
 
 /// Far more than the allowance that the server gives the network.
@@ -42,6 +44,8 @@ std::string nameOf(const testing::TestParamInfo<Row>& info)
     if (row.exit != Exit::stays)
         name += std::string(row.exit == Exit::quits ? "_BenQuits" : "_BenSuspends") +
                 (row.leaves < 0ms ? "Before" : "After") + std::to_string(std::abs(row.leaves.count())) + "ms";
+    if (row.adaSuspends)
+        name += "_AdaSuspendsAfter" + std::to_string(row.adaSuspends->count()) + "ms";
     return name;
 }
 
@@ -193,6 +197,11 @@ TEST_P(AnswerTaken, BothGamesTellWhatTheServerBooked)
     startDuel(ada, ben, isFriendly());
     bendAdasNetwork();
     play();
+    if (row.adaSuspends) {
+        ada.waitUntil("her game waits for the word on her last answer",
+                      [&] { return ada.game().waitScreen.isOnScreen(); });
+        ada.wait(*row.adaSuspends).suspend().wait(2s).resume();
+    }
 
     const Told hers = endOf(ada);
     if (row.exit == Exit::suspends)
@@ -213,8 +222,14 @@ TEST_P(AnswerTaken, BothGamesTellWhatTheServerBooked)
     if (!benForfeited) {
         EXPECT_FALSE(hers.opponentLeft) << "Ben never left";
     }
-    ASSERT_TRUE(hers.result.has_value()) << "Ada is shown the results";
-    EXPECT_EQ(*hers.result, *forHer.result);
+    // A friend duel's server keeps no scores: a game that left before the word on its last answer came cannot
+    // show the figures that the server's times give, and goes home, where the record shows what was booked.
+    if (!hers.result && isFriendly() && row.adaSuspends) {
+        EXPECT_FALSE(hers.opponentLeft);
+    } else {
+        ASSERT_TRUE(hers.result.has_value()) << "Ada is shown the results";
+        EXPECT_EQ(*hers.result, *forHer.result);
+    }
     if (forHer.scores) {
         EXPECT_EQ(hers.scores->first, forHer.scores->first);
         if (forHer.playedOut) {
@@ -253,6 +268,24 @@ std::vector<Row> wordsHeld()
 
 INSTANTIATE_TEST_SUITE_P(Held, AnswerTaken, testing::ValuesIn(wordsHeld()), nameOf);
 
+/// Held past the last round's closing, and she is suspended while her game waits for it.
+std::vector<Row> suspendedWhileHeld()
+{
+    std::vector<Row> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly})
+        for (const Millis latency : {0ms, 80ms, 250ms})
+            for (const Millis held : {4000ms, 5500ms})
+                for (const Millis after : {0ms, 1000ms})
+                    rows.push_back({.kind = kind,
+                                    .latency = latency,
+                                    .retimed = questionsPerDuel - 1,
+                                    .wordHeld = held,
+                                    .adaSuspends = after});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Suspended, AnswerTaken, testing::ValuesIn(suspendedWhileHeld()), nameOf);
+
 /// Ben leaves around the moment Ada answers a re-timed round, in the second round or the last. In the last,
 /// he has answered long before her, and a suspension after the server took her answer comes while her
 /// answer or the last round's closing is still on its way to his screen.
@@ -269,9 +302,9 @@ std::vector<Row> leavingsAround()
                                              300ms,  500ms,  1000ms, 2000ms, 3000ms}
                                : std::vector{-300ms, 0ms, 200ms, 1000ms, 3000ms};
                     for (const Millis leaves : moments) {
-                        // Her last answer is still on its way to his screen, which cannot know how the
-                        // duel ended.
-                        if (closes && leaves >= 0ms && leaves < 2 * latency)
+                        // Her last answer is still on its way to his screen. A friend duel's record does
+                        // not tell his game whether she left first or the duel was played out.
+                        if (kind == Kind::friendly && closes && leaves >= 0ms && leaves < 2 * latency)
                             continue;
                         rows.push_back({kind, latency, retimed, 2000ms, exit, leaves});
                     }
@@ -280,6 +313,97 @@ std::vector<Row> leavingsAround()
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, AnswerTaken, testing::ValuesIn(leavingsAround()), nameOf);
+
+struct ComputerRow {
+    Millis latency;
+    /// From 0: the round whose message (both answers) is held up on its way to the server, so that the next
+    /// comes right behind it, before its round can have begun there.
+    int heldRound;
+    Millis hold;
+    /// After the busy overlay has come up over the last round; none: the player stays.
+    std::optional<Millis> suspendAfter;
+};
+
+struct ComputerAnswerTaken : testing::TestWithParam<ComputerRow> {};
+
+/// Against a computer, both answers of a round come in one message, and the server may take both later than
+/// claimed. What the game shows, what it stores and what the server books and sends next are the same.
+TEST_P(ComputerAnswerTaken, TheGameShowsAndStoresWhatTheServerBooked)
+{
+    const ComputerRow& row = GetParam();
+    World world;
+    Player& player = world.signedIn();
+    player.patience = 2min;
+    player.phone.network.latency = row.latency;
+    player.tap("START_A_NEW_GAME").expectScreen(screens::game);
+    playRounds(player, rightAfter(quick), row.heldRound);
+    // So late in the round that the computer has answered, and the tap sends both.
+    waitForButtons(player).wait(9400ms);
+    player.phone.network.latency = row.latency + row.hold;
+    playRounds(player, rightAfter(100ms));
+    player.phone.network.latency = row.latency;
+    playRounds(player, rightAfter(quick), questionsPerDuel - row.heldRound - 1);
+
+    bool gaveUp = false;
+    bool bookedOnResume = true;
+    if (row.suspendAfter) {
+        player.waitUntil("the game waits for the word on the last answer",
+                         [&] { return player.game().waitScreen.isOnScreen(); });
+        player.wait(*row.suspendAfter).suspend().wait(2s);
+        bookedOnResume = world.server.profileOf(player.name).statistics.nbGames > 0;
+        player.resume();
+    }
+    const Screens& shown = player.game().screens;
+    player.waitUntil("the duel is over", [&] {
+        gaveUp = gaveUp || player.sees("AV_DESCTIPTION_PREVENT_CHEATING");
+        player.tryTap("OK");
+        return (shown.isCurrent(screens::stats_end_game) || shown.isCurrent(screens::home2)) &&
+               !shown.isSliding();
+    });
+    player.wait(3s);
+    const UserProfile onServer = world.server.profileOf(player.name);
+    ASSERT_EQ(onServer.statistics.nbGames, 1);
+    const SeasonGameEntry& booked = onServer.games.at(0);
+    EXPECT_EQ(gaveUp, booked.player1.score == leftDuelScore);
+    EXPECT_FALSE(player.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL")) << "a computer never leaves";
+    const auto* results = std::any_cast<DuelResultParams>(&shown.params());
+    // Its last message still on its way, the game learns of nothing booked, and goes home without a word.
+    if (!bookedOnResume && results == nullptr) {
+        EXPECT_FALSE(gaveUp);
+    } else if (booked.player1.score != leftDuelScore) {
+        ASSERT_NE(results, nullptr) << "the results of the duel played out";
+        EXPECT_EQ(std::pair(results->userScore, results->opponentScore),
+                  std::pair(booked.player1.score, booked.player2.score));
+    }
+    EXPECT_EQ(booksOf(*player.game().store.getObjectForKey(keys::profil)), booksOf(onServer));
+    EXPECT_EQ(booksOf(player.profile()), booksOf(onServer)) << "the next profile from the server";
+}
+
+std::vector<ComputerRow> computerRows()
+{
+    std::vector<ComputerRow> rows;
+    for (const Millis latency : {0ms, 80ms, 250ms}) {
+        for (const int held : {0, questionsPerDuel - 2})
+            for (const Millis hold : {4s, 7s, 9s, 12s, 14s})
+                rows.push_back({latency, held, hold});
+        // Held so long that the game waits for the word on its last answer, and is suspended meanwhile.
+        for (const Millis hold : {11s, 12s, 13s})
+            for (const Millis after : {0ms, 1000ms, 3000ms})
+                rows.push_back({latency, questionsPerDuel - 2, hold, after});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ComputerAnswerTaken, testing::ValuesIn(computerRows()),
+                         [](const testing::TestParamInfo<ComputerRow>& info) {
+                             const ComputerRow& row = info.param;
+                             std::string name = std::to_string(row.latency.count()) + "ms_Round" +
+                                                std::to_string(row.heldRound + 1) + "HeldUp" +
+                                                std::to_string(row.hold.count()) + "ms";
+                             if (row.suspendAfter)
+                                 name += "_SuspendedAfter" + std::to_string(row.suspendAfter->count()) + "ms";
+                             return name;
+                         });
 
 } // namespace
 } // namespace kelvaro::rig
