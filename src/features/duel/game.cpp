@@ -3,6 +3,8 @@
 #include "features/duel/advert_rule.h"
 #include "ui/params/duel_result_params.h"
 
+#include <algorithm>
+
 namespace kelvaro::duel {
 namespace {
 
@@ -48,9 +50,14 @@ void RandomDuelScreen::answerScored(Player player)
 
 void RandomDuelScreen::endGameBehaviour(EndReason reason)
 {
+    openResults(reason, std::nullopt);
+}
+
+void RandomDuelScreen::openResults(EndReason reason, std::optional<std::pair<int, int>> scores)
+{
     if (reason == EndReason::game_succeed && gameInfos().player2.bot)
         game.store.removeObjectForKey(keys::previous_bot);
-    leadToResults(reason, [this, reason, result = bookSeason(endingOf(reason))]() mutable {
+    leadToResults(reason, [this, reason, result = bookSeason(endingOf(reason), scores)]() mutable {
         result.showAd = mayShowAdvert(reason, result) && drawAdvert(game, AdvertPosition::before);
         game.screens.gotoScene(screens::stats_end_game, slideLeft(slideTime), result);
     });
@@ -71,6 +78,8 @@ void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<
             booked = DuelResult::drawn;
         else if (after.nbGames > before.nbGames)
             booked = DuelResult::lost;
+        const auto listed = std::ranges::find(profile.games, gameID(), &SeasonGameEntry::id);
+        booked_ = listed == profile.games.end() ? std::nullopt : std::optional(*listed);
         if (booked == DuelResult::lost && !profile.games.empty() && profile.games.front().id == gameID()) {
             game.store.setObjectForKey(keys::game_left, gameID());
             game.store.synchronize();
@@ -79,21 +88,38 @@ void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<
     });
 }
 
-DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending)
+/// The season's list says how the duel ended, and with which scores: those of the answers as the server took
+/// them, which this game may not have been told of before it left.
+bool RandomDuelScreen::isBookedAsPlayedOut(DuelResult booked, bool decided) const
+{
+    if (!booked_)
+        return DuelScreen::isBookedAsPlayedOut(booked, decided);
+    return booked_->player1.score != leftDuelScore && booked_->player2.score != leftDuelScore;
+}
+
+void RandomDuelScreen::showBookedResults(DuelResult)
+{
+    openResults(EndReason::game_succeed,
+                booked_ ? std::optional(std::pair(booked_->player1.score, booked_->player2.score))
+                        : std::nullopt);
+}
+
+DuelResultParams RandomDuelScreen::bookSeason(DuelEnding ending, std::optional<std::pair<int, int>> scores)
 {
     using std::chrono::floor;
     using std::chrono::seconds;
     const PlayerRecord& opponent = gameInfos().player2;
-    const FinishedDuel duel{.id = gameID(),
-                            .ending = ending,
-                            .userScore = finalTally(Player::user).score,
-                            .opponent = {.id = opponent.id,
-                                         .username = opponent.username,
-                                         .avatar = opponent.avatar,
-                                         .score = finalTally(Player::opponent).score,
-                                         .country = opponent.country},
-                            .timePlayed = floor<seconds>(game.clock.running() - timeStartPlaying_),
-                            .endedAt = floor<seconds>(game.clock.now())};
+    const FinishedDuel duel{
+        .id = gameID(),
+        .ending = ending,
+        .userScore = scores ? scores->first : finalTally(Player::user).score,
+        .opponent = {.id = opponent.id,
+                     .username = opponent.username,
+                     .avatar = opponent.avatar,
+                     .score = scores ? scores->second : finalTally(Player::opponent).score,
+                     .country = opponent.country},
+        .timePlayed = floor<seconds>(game.clock.running() - timeStartPlaying_),
+        .endedAt = floor<seconds>(game.clock.now())};
     const SeasonOutcome outcome = bookDuel(*previous_profil_, duel, LastChanceRule::hold);
     takeDivisionLock(*previous_profil_, game.store.valueForKey(keys::profil));
     game.store.setObjectForKey(keys::profil, previous_profil_);

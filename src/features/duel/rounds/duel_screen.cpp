@@ -154,24 +154,28 @@ void DuelScreen::surrender()
 {
     if (gameEnded_)
         return;
-    // Played out here, with only the last round's closing or the word on the last answer still to come: the
-    // server has booked the duel as played out unless it had not taken the last answer yet, and then this
-    // player gave it up.
-    const bool playedOut = awaiting_ == EndReason::game_succeed || isDecidedHere();
+    // Every own answer went out before the pause, on the same channel: the server took them all, and booked
+    // the duel as played out unless the opponent had left first, or the pause came before the opponent's last
+    // answer. Once both last answers are in here, only the opponent's leaving first is left.
+    const bool answeredAll = engine_.tally(Player::user).answers.size() == gameInfos().data.size();
+    const bool decided = awaiting_ == EndReason::game_succeed || isDecidedHere();
     abandon();
-    learnWhatGivingUpBooked([this, playedOut](std::optional<DuelResult> booked) {
+    learnWhatGivingUpBooked([this, answeredAll, decided](std::optional<DuelResult> booked) {
+        const auto goHome = [this] { game.screens.gotoScene(rules_.home, game.screens.back()); };
         if (!booked)
-            return game.screens.gotoScene(rules_.home, game.screens.back());
-        if (playedOut && *booked == duelResult(DuelEnding::playedOut, finalTally(Player::user).score,
-                                               finalTally(Player::opponent).score))
+            return goHome();
+        if (answeredAll && isBookedAsPlayedOut(*booked, decided))
             return showBookedResults(*booked);
         // The opponent left before the server heard that this player had: the lists at home show the win.
-        if (*booked != DuelResult::lost)
+        if (*booked == DuelResult::won)
             return goHomeUnderAlert(EndReason::player_left);
-        game.alerts.showAlert(
-            visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
-                      .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
-                      .onClosed = [this](int) { game.screens.gotoScene(rules_.home, game.screens.back()); }});
+        // Played out, at times taken on the server that give another outcome than this game's tallies: the
+        // lists at home show it.
+        if (*booked == DuelResult::drawn || decided)
+            return goHome();
+        game.alerts.showAlert(visit(), {.title = text("AV_TITLE_PREVENT_CHEATING"),
+                                        .message = text("AV_DESCTIPTION_PREVENT_CHEATING"),
+                                        .onClosed = [goHome](int) { goHome(); }});
     });
 }
 
@@ -246,6 +250,12 @@ void DuelScreen::finish(EndReason reason)
 void DuelScreen::endCutOff(EndReason reason)
 {
     goHomeUnderAlert(reason);
+}
+
+bool DuelScreen::isBookedAsPlayedOut(DuelResult booked, bool decided) const
+{
+    return decided && booked == duelResult(DuelEnding::playedOut, finalTally(Player::user).score,
+                                           finalTally(Player::opponent).score);
 }
 
 void DuelScreen::showBookedResults(DuelResult)

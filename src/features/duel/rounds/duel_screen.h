@@ -66,6 +66,10 @@ protected:
     virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
     /// Ends a duel whose channel failed before it was over: by default, home under the alert.
     virtual void endCutOff(EndReason reason);
+    /// Whether the server booked the duel, whose every own answer this game had sent before it left, as
+    /// played out and as the results here would show it: by default, when both last answers had come here
+    /// (`decided`) and `booked` is what the duel's own tallies give.
+    virtual bool isBookedAsPlayedOut(DuelResult booked, bool decided) const;
     /// Opens the results of a duel played out here that the server booked as `booked` after this game had
     /// left it: by default, as when it ends here.
     virtual void showBookedResults(DuelResult booked);
