@@ -661,6 +661,25 @@ TEST(Shell, DropsAClientThatNeverReads)
     EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
 }
 
+// The answers to pings count against what a socket may leave unsent, as messages do.
+TEST(Shell, DropsAClientThatPingsAndNeverReads)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    TcpClient deaf(server.port(), "", 4096);
+    openWebSocket(deaf);
+    std::string pings;
+    for (int ping = 0; ping < 512; ++ping)
+        pings += maskedFrame(0x89, std::string(125, 'p'));
+    // 13 MB of pings, whose answers would be ten times what the server keeps for a socket.
+    const auto flood = [&deaf, &pings] {
+        for (int write = 0; write < 200; ++write)
+            deaf.write(pings);
+    };
+    EXPECT_THROW(flood(), std::system_error);
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+}
+
 TEST(Shell, APortOrFolderThatIsTakenFailsCleanlyAndIsFreeAgainAfterAStop)
 {
     const ScratchFolder folder;

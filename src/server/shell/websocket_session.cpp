@@ -151,6 +151,8 @@ void WebSocketSession::readable()
 
 void WebSocketSession::waitForInput()
 {
+    if (!socket_.next_layer().is_open())
+        return finish();
     // The reactor looks at the socket again as the wait starts, so bytes that came before it are not missed.
     socket_.next_layer().async_wait(Socket::wait_read, [session = weak_from_this()](error_code failure) {
         const auto self = session.lock();
@@ -176,7 +178,8 @@ bool WebSocketSession::take(char* bytes, std::size_t size)
     }
     std::size_t used = 0;
     bool reading = true;
-    while (reading) {
+    // A socket dropped by what its frames did reads no more of them.
+    while (reading && socket_.next_layer().is_open()) {
         frames::Head head;
         const frames::Reading read = frames::readHead({data + used, size - used}, continuing_, head);
         if (read == frames::Reading::partial)
@@ -265,7 +268,11 @@ void WebSocketSession::control(Opcode opcode, std::string_view payload)
 {
     if (opcode != Opcode::ping || closeCode_ || !socket_.next_layer().is_open())
         return;
-    if (socket_.append(controlFrame(Opcode::pong, payload)))
+    // A peer that pings and never reads is dropped like one that is sent more than it reads.
+    const std::string pong = controlFrame(Opcode::pong, payload);
+    if (pong.size() + socket_.unsentBytes() > maxUnsentBytes)
+        return drop();
+    if (socket_.append(pong))
         board_.sentTo(socket_);
 }
 
