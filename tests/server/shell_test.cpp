@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
@@ -678,6 +679,40 @@ TEST(Shell, DropsAClientThatPingsAndNeverReads)
     };
     EXPECT_THROW(flood(), std::system_error);
     EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+}
+
+// Sockets that send faster than the server reads get their turn like the others, and no more.
+TEST(Shell, SocketsThatNeverStopSendingHoldNobodyUp)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    std::string pongs;
+    for (int pong = 0; pong < 10'000; ++pong)
+        pongs += maskedFrame(0x8A, "");
+    std::atomic<bool> done = false;
+    std::vector<std::thread> floods;
+    for (int lane = 0; lane < 4; ++lane) {
+        floods.emplace_back([&] {
+            TcpClient flooding(server.port());
+            openWebSocket(flooding);
+            const auto end = std::chrono::steady_clock::now() + 6s;
+            try {
+                while (!done && std::chrono::steady_clock::now() < end)
+                    flooding.write(pongs);
+            } catch (const std::system_error&) {
+                // Dropped: the test below tells whether that was fair.
+            }
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto asked = std::chrono::steady_clock::now();
+    const int status = TcpClient(server.port()).request("GET", "/probe").status;
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    done = true;
+    for (std::thread& flood : floods)
+        flood.join();
+    EXPECT_EQ(status, 204);
+    EXPECT_LT(waited, 2s) << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
 }
 
 TEST(Shell, APortOrFolderThatIsTakenFailsCleanlyAndIsFreeAgainAfterAStop)

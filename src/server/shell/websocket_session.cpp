@@ -18,6 +18,9 @@ using frames::Opcode;
 
 constexpr std::size_t maxMessageBytes = 10UL * 1024;
 constexpr std::size_t maxUnsentBytes = 1024UL * 1024;
+/// Reads of a full buffer that one socket may make before the others have their turn: more than the
+/// largest message.
+constexpr int readsPerTurn = 4;
 
 constexpr std::uint16_t normalClosure = 1000;
 constexpr std::uint16_t protocolError = 1002;
@@ -123,7 +126,7 @@ void WebSocketSession::readable()
 {
     const auto self = shared_from_this();
     auto& bytes = board_.received;
-    for (;;) {
+    for (int reads = 0; reads < readsPerTurn; ++reads) {
         if (!socket_.next_layer().is_open())
             return finish();
         const ssize_t got =
