@@ -1,5 +1,6 @@
 #include "features/friends/challenge_queue.h"
 #include "rig/world/world.h"
+#include "rules/api_error.h"
 #include "rules/channel.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ protected:
         return friends::ChallengeQueue::of(player.game()).hasInvit();
     }
 
-    World world;
+    /// Kept in a file, so that a restart of the server forgets nobody.
+    World world{{.server = {.durable = true}}};
     std::pair<Player&, Player&> both = world.twoFriends();
     Player& ada = both.first;
     Player& ben = both.second;
@@ -132,6 +134,85 @@ INSTANTIATE_TEST_SUITE_P(
                "Away" + std::to_string(info.param.away) + "ms" + std::to_string(info.param.latency) +
                "msLatency";
     });
+
+std::size_t pingsSent(const Player& player)
+{
+    std::size_t count = 0;
+    for (const auto& connection : player.phone.network.connections)
+        count += std::ranges::count_if(connection->sent, [](const std::string& text) {
+            return decodeFrame(text).value_or(ChannelFrame{}).event == events::ping.name;
+        });
+    return count;
+}
+
+/// Two friends online; Ada's presence connection is made again in one of the ways a game reconnects, with
+/// that much latency for both.
+class KeepAlive : public ASuspension {};
+
+TEST_P(KeepAlive, BothPingEveryMinuteAndSeeEachOtherOnlineAfterEachWayOfReconnecting)
+{
+    const int latency = GetParam().latency;
+    ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
+    ada.tap("FRIENDS_MODE");
+    ben.tap("FRIENDS_MODE");
+    Game& game = ada.game();
+    const std::vector<std::pair<std::string, Callback>> ways{
+        {"a missed pong",
+         [&] {
+             ada.phone.network.filterIncoming = [](const std::string& text) {
+                 return decodeFrame(text).value_or(ChannelFrame{}).event != events::pong.name;
+             };
+             ada.wait(91s).phone.network.filterIncoming = {};
+         }},
+        {"client_not_connected",
+         [&] {
+             ada.phone.network.script("POST", "/games/data/report",
+                                      {401, encode(ApiError{std::string(errorCodes::clientNotConnected)})});
+             ada.run([](Game& game) { game.server.reportQuestion(QuestionId(7)); });
+         }},
+        {"client_already_connected",
+         [&] { ada.receive(events::clientAlreadyConnected, {game.PHManager.channel_name}); }},
+        {"a server restart",
+         [&] {
+             world.server.stop();
+             world.wait(5s);
+             world.server.start();
+         }},
+        {"a short suspension", [&] { ada.suspend().wait(4s).resume(); }},
+        {"a long suspension", [&] { ada.suspend().wait(40s).resume(); }}};
+
+    for (const auto& [way, reconnect] : ways) {
+        SCOPED_TRACE(way);
+        std::cerr << "DBG " << way << "\n";
+        const std::size_t connections = ada.phone.network.connections.size();
+        reconnect();
+        ada.waitUntil("a new presence connection",
+                      [&] { return ada.phone.network.connections.size() > connections; });
+        for (Player* player : {&ada, &ben}) {
+            player->waitUntil("the presence channel is back", [&] {
+                return hasSubscribed(*player) && !player->sees("LOST_CONNECTION_WARNNIG");
+            });
+        }
+        world.wait(2s);
+        const std::size_t adaBefore = pingsSent(ada);
+        const std::size_t benBefore = pingsSent(ben);
+        int offline = 0;
+        for (int look = 0; look < 12; ++look) {
+            world.wait(15s);
+            offline += !isOnlineFor(ada, ben) + !isOnlineFor(ben, ada);
+        }
+        world.wait(1s);
+        EXPECT_EQ(offline, 0);
+        EXPECT_EQ(pingsSent(ada) - adaBefore, 3U);
+        EXPECT_EQ(pingsSent(ben) - benBefore, 3U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeepAlive,
+                         testing::Values(SuspensionRow{InFlight::nothing, 0, 0},
+                                         SuspensionRow{InFlight::nothing, 0, 80},
+                                         SuspensionRow{InFlight::nothing, 0, 250}),
+                         [](const auto& info) { return std::to_string(info.param.latency) + "msLatency"; });
 
 } // namespace
 } // namespace kelvaro::rig
