@@ -185,6 +185,11 @@ void Database::executeScript(Sql sql)
         fail(connection_);
 }
 
+void Database::cacheForReading()
+{
+    executeScript("PRAGMA cache_size = -16384");
+}
+
 std::int64_t Database::lastInsertedId() const
 {
     return sqlite3_last_insert_rowid(connection_);

@@ -114,6 +114,10 @@ public:
     /// Runs several statements that take no values.
     void executeScript(Sql sql);
 
+    /// Keeps up to 16 MiB of the file's pages, rather than SQLite's 2 MB, for a connection that reads far
+    /// more than it writes.
+    void cacheForReading();
+
     std::int64_t lastInsertedId() const;
 
     /// Keeps all that `changes` writes, or nothing when it throws. Within another transaction, it is part of

@@ -22,6 +22,10 @@ Storage::Storage(const Settings& settings, const Clock& clock)
       accounts(database, settings, clock, *ownStandings, ownStandings.get()), credentials(database, clock),
       friends(database), tallies(database), seen(database), social(database, settings)
 {
+    // Each subscription reads a session, an account and the friends' accounts, all on pages of their own:
+    // some 650 bytes of pages a player. So the cache holds those of about 25,000 players, where the default
+    // made four reads from the file of each subscription. SQLite empties it after each commit of the writer.
+    database.cacheForReading();
     const std::int64_t last = reserveIds();
     nextId_ = last - idsPerBlock + 1;
     lastReserved_ = last;
