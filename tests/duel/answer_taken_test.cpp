@@ -28,6 +28,9 @@ struct Row {
     Millis leaves{};
     /// After the busy overlay has come up over her last round, while the word is awaited.
     std::optional<Millis> adaSuspends;
+    /// His answer to the re-timed round, so late that it is the round's last; he then leaves `leaves` after
+    /// it.
+    std::optional<Millis> benAnswersAt;
 };
 
 /// Far more than the allowance that the server gives the network.
@@ -46,6 +49,8 @@ std::string nameOf(const testing::TestParamInfo<Row>& info)
                 (row.leaves < 0ms ? "Before" : "After") + std::to_string(std::abs(row.leaves.count())) + "ms";
     if (row.adaSuspends)
         name += "_AdaSuspendsAfter" + std::to_string(row.adaSuspends->count()) + "ms";
+    if (row.benAnswersAt)
+        name += "_HisAnswerLastAt" + std::to_string(row.benAnswersAt->count()) + "ms";
     return name;
 }
 
@@ -103,6 +108,11 @@ struct AnswerTaken : testing::TestWithParam<Row> {
         const Row& row = GetParam();
         playRounds(ada, rightAfter(quick), ben, rightAfter(quick), row.retimed - 1);
         playRounds(ada, rightAfter(quick), ben, rightAfter(2100ms));
+        if (row.benAnswersAt) {
+            playRounds(ada, rightAfter(quick), ben, rightAfter(*row.benAnswersAt));
+            ben.wait(row.leaves);
+            return benLeaves();
+        }
         // His round began long before hers.
         playRounds(ben, rightAfter(quick));
         waitForButtons(ada);
@@ -215,8 +225,10 @@ TEST_P(AnswerTaken, BothGamesTellWhatTheServerBooked)
     if (row.exit == Exit::stays) {
         EXPECT_EQ(*forHer.result, DuelResult::lost) << "the server took an answer of hers later";
     }
-    // A friend duel's record does not say how it ended; Ben loses it only by leaving first.
-    const bool benForfeited = isFriendly() ? forHim.result == DuelResult::lost : !forHer.playedOut;
+    // A friend duel's record does not say how it ended. Ben loses it only by leaving first, unless his answer
+    // was the duel's last, which reaches the server before anything that his leaving sends.
+    const bool benForfeited =
+        isFriendly() ? !row.benAnswersAt && forHim.result == DuelResult::lost : !forHer.playedOut;
 
     EXPECT_FALSE(hers.gaveUp) << "Ada never gave up";
     if (!benForfeited) {
@@ -313,6 +325,26 @@ std::vector<Row> leavingsAround()
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, AnswerTaken, testing::ValuesIn(leavingsAround()), nameOf);
+
+/// Ben answers the last round after Ada, which ends the duel on the server, and leaves right after.
+std::vector<Row> leavingsAfterTheLastAnswer()
+{
+    std::vector<Row> rows;
+    for (const Kind kind : {Kind::random, Kind::friendly})
+        for (const Millis latency : {0ms, 80ms, 250ms})
+            for (const Exit exit : {Exit::quits, Exit::suspends})
+                for (const Millis leaves : {0ms, 100ms, 300ms, 1000ms, 3000ms})
+                    rows.push_back({.kind = kind,
+                                    .latency = latency,
+                                    .retimed = questionsPerDuel - 1,
+                                    .wordHeld = 2000ms,
+                                    .exit = exit,
+                                    .leaves = leaves,
+                                    .benAnswersAt = 9000ms});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LeavingLast, AnswerTaken, testing::ValuesIn(leavingsAfterTheLastAnswer()), nameOf);
 
 struct ComputerRow {
     Millis latency;
