@@ -524,6 +524,15 @@ void openWebSocket(TcpClient& client)
     ASSERT_EQ(readFrame(client).first, 0x81U);
 }
 
+/// A masked head whose length is written in eight bytes, and no payload.
+std::string longHead(unsigned char first, std::uint64_t length)
+{
+    std::string head{static_cast<char>(first), '\xFF'};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        head += static_cast<char>(length >> shift & 0xFFU);
+    return head + "mask";
+}
+
 bool hungUp(TcpClient& client)
 {
     char byte = 0;
@@ -564,31 +573,138 @@ TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
         {"a message too long in parts",
          maskedFrame(0x01, std::string(6000, ' ')) + maskedFrame(0x80, std::string(6000, ' ')),
          {{0x88, code(1009)}}},
+        {"a reserved bit", maskedFrame(0xC1, ping), {{0x88, code(1002)}}},
+        {"the last reserved bit", maskedFrame(0x91, ping), {{0x88, code(1002)}}},
+        {"an unknown kind of data", maskedFrame(0x83, ping), {{0x88, code(1002)}}},
+        {"an unknown kind of control", maskedFrame(0x8B, ""), {{0x88, code(1002)}}},
+        {"a ping too long", maskedFrame(0x89, std::string(126, 'p')), {{0x88, code(1002)}}},
+        {"a ping in parts", maskedFrame(0x09, "p") + maskedFrame(0x80, "q"), {{0x88, code(1002)}}},
+        {"a message inside a message in parts",
+         maskedFrame(0x01, ping.substr(0, 10)) + maskedFrame(0x81, ping),
+         {{0x88, code(1002)}}},
+        {"a length said in more bytes than it needs",
+         std::string("\x81\xFE\x00\x05mask     ", 13),
+         {{0x88, code(1002)}}},
+        {"a length one byte over the limit", std::string("\x81\xFE\x28\x01mask"), {{0x88, code(1009)}}},
+        {"a length with its top bit set", longHead(0x81, 1ULL << 63U), {{0x88, code(1009)}}},
+        {"the longest length", longHead(0x82, ~0ULL), {{0x88, code(1009)}}},
+        {"a close whose code is 0", maskedFrame(0x88, code(0)), {{0x88, code(1002)}}},
+        {"a close whose code is 999", maskedFrame(0x88, code(999)), {{0x88, code(1002)}}},
+        {"a close whose code is reserved", maskedFrame(0x88, code(1004)), {{0x88, code(1002)}}},
+        {"a close whose code says the connection broke", maskedFrame(0x88, code(1006)), {{0x88, code(1002)}}},
+        {"a close whose code is for a failed handshake", maskedFrame(0x88, code(1015)), {{0x88, code(1002)}}},
+        {"a close whose code is not assigned", maskedFrame(0x88, code(2999)), {{0x88, code(1002)}}},
+        {"a close whose code is registered", maskedFrame(0x88, code(3000)), {{0x88, code(3000)}}},
+        {"a close whose code is past those defined", maskedFrame(0x88, code(5000)), {{0x88, code(5000)}}},
+        {"a close whose reason is not UTF-8",
+         maskedFrame(0x88, code(1000) + "\xC3\x28"),
+         {{0x88, code(1002)}}},
+        {"a close whose reason is too long",
+         maskedFrame(0x88, code(1000) + std::string(124, 'r')),
+         {{0x88, code(1002)}}},
+        {"a message after a close", maskedFrame(0x88, "") + maskedFrame(0x81, ping), {{0x88, code(1000)}}},
+        {"a ping after a close", maskedFrame(0x88, "") + maskedFrame(0x89, "x"), {{0x88, code(1000)}}},
+        {"characters cut across parts",
+         maskedFrame(0x01, "{\"event\":\"pusher:ping\",\"data\":{\"x\":\"\xC3") +
+             maskedFrame(0x00, "\xA9\xE2") + maskedFrame(0x00, "\x82") + maskedFrame(0x89, "") +
+             maskedFrame(0x00, "\xAC\xF0\x9F") + maskedFrame(0x80, "\x8C\x8D\"}}"),
+         {{0x8A, ""}, {0x81, pong}}},
+        {"a character cut across parts that is not one",
+         maskedFrame(0x01, "{\"event\":\"\xE2\x82") + maskedFrame(0x80, "(\"}"),
+         {{0x88, code(1007)}}},
+        {"a surrogate cut across parts",
+         maskedFrame(0x01, "{\"event\":\"\xED") + maskedFrame(0x80, "\xA0\x80\"}"),
+         {{0x88, code(1007)}}},
+        {"a message that ends inside a character",
+         maskedFrame(0x01, "{\"event\":\"\xF0\x9F") + maskedFrame(0x80, ""),
+         {{0x88, code(1007)}}},
     };
     for (const Case& each : cases) {
-        // At once, and byte by byte as a slow network may hand them over.
-        for (const bool slowly : {false, true}) {
+        // At once, byte by byte as a slow network may hand them over, and in the upgrade's own write.
+        for (const std::string way : {"at once", "byte by byte", "with the upgrade"}) {
             TcpClient client(server.port());
-            openWebSocket(client);
-            if (slowly) {
+            if (way == "with the upgrade") {
+                client.write(upgradeRequest() + each.frames);
+                ASSERT_EQ(client.readResponse().status, 101);
+                ASSERT_EQ(readFrame(client).first, 0x81U);
+            } else {
+                openWebSocket(client);
+            }
+            if (way == "byte by byte") {
                 for (const char byte : each.frames)
                     client.write(std::string(1, byte));
-            } else {
+            } else if (way == "at once") {
                 client.write(each.frames);
             }
             for (const auto& [first, payload] : each.answers) {
                 const ServerFrame got = readFrame(client);
-                EXPECT_EQ(got.first, first) << each.name << (slowly ? ", byte by byte" : "");
-                EXPECT_EQ(got.payload, payload) << each.name << (slowly ? ", byte by byte" : "");
+                EXPECT_EQ(got.first, first) << each.name << ", " << way;
+                EXPECT_EQ(got.payload, payload) << each.name << ", " << way;
             }
             if (each.answers.back().first == 0x88) {
-                EXPECT_TRUE(hungUp(client)) << each.name << ": the connection ends once both have closed";
+                EXPECT_TRUE(hungUp(client))
+                    << each.name << ", " << way << ": the connection ends once both have closed";
             }
         }
     }
 }
 
 // The ping tells a peer that went away from one that is only quiet.
+// A peer that shuts its side has gone: the connection ends at once, after the answer to a close sent before.
+TEST(Shell, APeerThatShutsItsSideIsLetGo)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string goingAway{'\x03', '\xE9'};
+    for (const std::string& before : {std::string(), maskedFrame(0x01, "{"), maskedFrame(0x88, goingAway)}) {
+        TcpClient client(server.port());
+        openWebSocket(client);
+        client.write(before);
+        const auto shut = std::chrono::steady_clock::now();
+        ASSERT_EQ(shutdown(client.descriptor(), SHUT_WR), 0);
+        if (!before.empty() && before[0] == '\x88') {
+            EXPECT_EQ(readFrame(client).payload, goingAway);
+        }
+        EXPECT_TRUE(hungUp(client));
+        EXPECT_LT(std::chrono::steady_clock::now() - shut, 1s);
+    }
+}
+
+// Sockets cut off at every point of their opening and of their frames, some reset, leave the server whole.
+TEST(Shell, SocketsCutOffAnywhereLeaveTheServerWhole)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string ping = R"({"event":"pusher:ping","data":{}})";
+    const std::string opening = upgradeRequest() + maskedFrame(0x89, "p") + maskedFrame(0x81, ping) +
+                                maskedFrame(0x01, ping.substr(0, 9)) + maskedFrame(0x89, "q") +
+                                maskedFrame(0x80, ping.substr(9)) + maskedFrame(0x81, std::string(300, ' '));
+    std::vector<std::thread> lanes;
+    for (int lane = 0; lane < 8; ++lane) {
+        lanes.emplace_back([&, lane] {
+            for (std::size_t cut = static_cast<std::size_t>(lane); cut <= opening.size(); cut += 8) {
+                try {
+                    TcpClient client(server.port(), "127.0.0." + std::to_string(2 + lane));
+                    client.write(opening.substr(0, cut));
+                    if (cut % 3 == 0) {
+                        const linger reset{.l_onoff = 1, .l_linger = 0};
+                        setsockopt(client.descriptor(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                    }
+                } catch (const std::system_error&) {
+                    // Refused or reset by the server: as good as any other end.
+                }
+            }
+        });
+    }
+    for (std::thread& lane : lanes)
+        lane.join();
+    EXPECT_EQ(TcpClient(server.port()).request("GET", "/probe").status, 204);
+    TcpClient client(server.port());
+    openWebSocket(client);
+    client.write(maskedFrame(0x89, "still here"));
+    EXPECT_EQ(readFrame(client).payload, "still here");
+}
+
 TEST(Shell, ASocketThatSaysNothingIsPingedAndThenDropped)
 {
     const ScratchFolder folder;
