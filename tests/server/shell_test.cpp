@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 namespace kelvaro::server {
 namespace {
@@ -539,6 +540,41 @@ bool hungUp(TcpClient& client)
     return recv(client.descriptor(), &byte, 1, 0) == 0;
 }
 
+TEST(Shell, AnUpgradeThatIsNotOneIsRefused)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string key = "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n";
+    const auto upgrade = [&](const std::string& host, const std::string& version, const std::string& key) {
+        return "GET " + channelsTarget() + " HTTP/1.1\r\n" + host +
+               "Upgrade: websocket\r\nConnection: Upgrade\r\n" + version + key + "\r\n";
+    };
+    const std::string host = "Host: localhost\r\n";
+    const std::string version = "Sec-WebSocket-Version: 13\r\n";
+    const std::string longest = "Sec-WebSocket-Key: " + std::string(24, 'A') + "\r\n";
+    const std::string tooLong = "Sec-WebSocket-Key: " + std::string(25, 'A') + "\r\n";
+    const std::vector<std::tuple<std::string, std::string, int>> cases{
+        {"a whole upgrade", upgrade(host, version, key), 101},
+        {"the longest key", upgrade(host, version, longest), 101},
+        {"a key too long", upgrade(host, version, tooLong), 400},
+        {"no key", upgrade(host, version, ""), 400},
+        {"another version", upgrade(host, "Sec-WebSocket-Version: 8\r\n", key), 426},
+        {"no version", upgrade(host, "", key), 400},
+        {"no host", upgrade("", version, key), 400},
+    };
+    for (const auto& [name, request, status] : cases) {
+        TcpClient client(server.port());
+        client.write(request);
+        std::string head;
+        while (!head.ends_with("\r\n\r\n"))
+            head += client.read(1);
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 " + std::to_string(status) + " ")) << name << ": " << head;
+        if (status == 426) {
+            EXPECT_THAT(head, HasSubstr("\r\nSec-WebSocket-Version: 13\r\n")) << name;
+        }
+    }
+}
+
 TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
 {
     const ScratchFolder folder;
@@ -572,6 +608,12 @@ TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
         {"text that is not UTF-8", maskedFrame(0x81, "{\"event\":\"\xC3\x28\"}"), {{0x88, code(1007)}}},
         {"a message too long in parts",
          maskedFrame(0x01, std::string(6000, ' ')) + maskedFrame(0x80, std::string(6000, ' ')),
+         {{0x88, code(1009)}}},
+        {"a message as long as may be",
+         maskedFrame(0x81, ping + std::string(10 * 1024 - ping.size(), ' ')),
+         {{0x81, pong}}},
+        {"a message one byte longer",
+         maskedFrame(0x81, ping + std::string(10 * 1024 + 1 - ping.size(), ' ')),
          {{0x88, code(1009)}}},
         {"a reserved bit", maskedFrame(0xC1, ping), {{0x88, code(1002)}}},
         {"the last reserved bit", maskedFrame(0x91, ping), {{0x88, code(1002)}}},
