@@ -692,6 +692,24 @@ TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
 }
 
 // The ping tells a peer that went away from one that is only quiet.
+// The server's close, once answered, ends the connection at once rather than at the deadline.
+TEST(Shell, AnAnsweredCloseEndsTheConnectionAtOnce)
+{
+    const ScratchFolder folder;
+    const Server server(optionsFor(folder));
+    const std::string unknownData{'\x03', '\xEB'};
+    TcpClient client(server.port());
+    openWebSocket(client);
+    client.write(maskedFrame(0x82, "binary"));
+    const ServerFrame closing = readFrame(client);
+    EXPECT_EQ(closing.first, 0x88U);
+    EXPECT_EQ(closing.payload, unknownData);
+    const auto answered = std::chrono::steady_clock::now();
+    client.write(maskedFrame(0x88, unknownData));
+    EXPECT_TRUE(hungUp(client));
+    EXPECT_LT(std::chrono::steady_clock::now() - answered, 1s);
+}
+
 // A peer that shuts its side has gone: the connection ends at once, after the answer to a close sent before.
 TEST(Shell, APeerThatShutsItsSideIsLetGo)
 {
