@@ -241,12 +241,12 @@ std::string encodeFrame(const ChannelFrame& frame, DataForm form)
     return encodeQuotedFrame(frame.event, frame.channel, data);
 }
 
-std::string encodeQuotedFrame(std::string_view event, const std::optional<std::string>& channel,
+std::string encodeQuotedFrame(std::string_view event, std::optional<std::string_view> channel,
                               std::string_view quotedData)
 {
     // The members in the order that `encode` gives them.
     std::string text;
-    text.reserve(quotedData.size() + event.size() + channel.value_or("").size() + 48);
+    text.reserve(quotedData.size() + event.size() + (channel ? channel->size() : 0) + 48);
     text += '{';
     if (channel) {
         text += R"("channel":)";

@@ -27,7 +27,7 @@ enum class DataForm { text, object };
 std::optional<ChannelFrame> decodeFrame(std::string_view text);
 std::string encodeFrame(const ChannelFrame& frame, DataForm form);
 /// The text form, for data already written as the JSON string that holds it.
-std::string encodeQuotedFrame(std::string_view event, const std::optional<std::string>& channel,
+std::string encodeQuotedFrame(std::string_view event, std::optional<std::string_view> channel,
                               std::string_view quotedData);
 
 struct ConnectionEstablished {

@@ -49,7 +49,7 @@ void Sockets::sendQuoted(SocketId socket, std::string_view event, std::string_vi
     const Connection* connection = find(socket);
     if (connection == nullptr)
         return;
-    std::optional<std::string> channel;
+    std::optional<std::string_view> channel;
     if (!connection->channel.empty() && !event.starts_with("pusher:"))
         channel = connection->channel;
     std::string text = encodeQuotedFrame(event, channel, data);
