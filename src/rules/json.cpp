@@ -63,6 +63,21 @@ std::optional<Json> wholeNumber(std::string_view digits)
     return std::nullopt;
 }
 
+/// A whole number that fits in 64 bits, as the library turns it into a double.
+double wholeReal(std::string_view digits)
+{
+    const char* const first = digits.data();
+    const char* const last = first + digits.size();
+    if (digits.starts_with('-')) {
+        std::int64_t integer = 0;
+        std::from_chars(first, last, integer);
+        return static_cast<double>(integer);
+    }
+    std::uint64_t integer = 0;
+    std::from_chars(first, last, integer);
+    return static_cast<double>(integer);
+}
+
 /// The library's document of the value at `index` and all within it.
 Json documentOf(const Tape& tape, std::size_t index)
 {
@@ -100,7 +115,7 @@ void appendWhole(std::string& out, std::int64_t number)
 {
     std::array<char, 24> digits{};
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    out.append(digits.data(), end);
+    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 } // namespace
@@ -114,11 +129,14 @@ void appendQuoted(std::string& out, std::string_view text)
     char* to = out.data() + start;
     *to++ = '"';
     for (std::size_t at = 0; at < text.size();) {
+        // Runs of plain bytes go over in one copy.
+        if (const std::size_t plain = endOfPlain(text, at); plain != at) {
+            to = std::copy(text.data() + at, text.data() + plain, to);
+            at = plain;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[at]);
-        if (plainBytes[c]) {
-            *to++ = static_cast<char>(c);
-            ++at;
-        } else if (c >= 0x80) {
+        if (c >= 0x80) {
             const std::size_t length = utf8Length(text, at);
             if (length == 0) {
                 // The library's own replacement of malformed bytes is what every reader has seen so far.
@@ -164,7 +182,7 @@ struct JsonValue::Position {
     bool visit(std::size_t child, const Transfer& transfer) const
     {
         Position position{tape, child, faults, taken};
-        JsonValue value(position);
+        JsonValue value(position, true);
         const bool matched = transfer(value);
         if (!matched)
             value.noteFault();
@@ -237,11 +255,8 @@ struct JsonValue::Position {
     std::optional<double> number() const
     {
         const Tape::Token& node = token();
-        if (node.kind == Tape::Kind::number) {
-            if (node.whole)
-                return wholeNumber(tape->span(node))->get<double>();
-            return realNumber(tape->span(node));
-        }
+        if (node.kind == Tape::Kind::number)
+            return node.whole ? wholeReal(tape->span(node)) : realNumber(tape->span(node));
         if (node.kind != Tape::Kind::string)
             return std::nullopt;
         const std::string text = tape->string(node);
@@ -272,7 +287,7 @@ std::string JsonValue::write(const Transfer& transfer, bool quoted)
 {
     Writer writer(quoted);
     Position position{.writer = &writer};
-    JsonValue value(position);
+    JsonValue value(position, false);
     if (quoted)
         writer.text += '"';
     writer.begin();
@@ -281,11 +296,6 @@ std::string JsonValue::write(const Transfer& transfer, bool quoted)
     if (quoted)
         writer.text += '"';
     return std::move(writer.text);
-}
-
-bool JsonValue::isReading() const
-{
-    return position_.faults != nullptr;
 }
 
 void JsonValue::noteFault()
@@ -380,7 +390,7 @@ void JsonValue::eachMember(const std::function<void(const std::string& name, Jso
             position_.tape->tokens[member->second].kind == Tape::Kind::null)
             continue;
         Position position{position_.tape, member->second, position_.faults, position_.taken};
-        JsonValue value(position);
+        JsonValue value(position, true);
         each(member->first, value);
     }
 }

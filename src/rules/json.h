@@ -54,7 +54,7 @@ public:
     /// Keeps every member not named so far. Comes last in `members`.
     void rest(UnknownMembers& unknown);
 
-    bool isReading() const;
+    bool isReading() const { return reading_; }
 
     /// Whether the object being read has a list under `name`. Ask before naming that member.
     bool hasList(std::string_view name) const;
@@ -174,7 +174,7 @@ private:
     /// About 126 years: two of them still add up in nanoseconds.
     static constexpr std::chrono::seconds longestDuration{4'000'000'000};
 
-    explicit JsonValue(Position& position) : position_(position) {}
+    JsonValue(Position& position, bool reading) : position_(position), reading_(reading) {}
 
     void member(std::string_view name, const Transfer& transfer);
     /// While reading: each member but the null ones, by name, each name once with its last value.
@@ -232,6 +232,7 @@ private:
     }
 
     Position& position_;
+    bool reading_;
 };
 
 /// Nothing when `text` is not JSON, is nested too deeply or is not of the value's kind.

@@ -148,7 +148,10 @@ public:
     {
         if (token.prefix != prefix)
             return token.prefix < prefix ? -1 : 1;
-        return text.substr(token.begin + 1, token.end - token.begin - 2).compare(name);
+        const std::size_t size = token.end - token.begin - 2;
+        if (size <= sizeof prefix && name.size() <= sizeof prefix)
+            return size == name.size() ? 0 : size < name.size() ? -1 : 1;
+        return std::string_view(text.data() + token.begin + 1, size).compare(name);
     }
 
     /// Whether a member's name is `name`, whose `prefixOf` is `prefix`.
@@ -329,7 +332,7 @@ public:
             to = std::copy(name.begin(), name.end(), to);
             to = std::copy_n(R"(\")" + 2 - quote, quote, to);
             *to++ = ':';
-            text.append(piece.data(), to);
+            text.append(piece.data(), static_cast<std::size_t>(to - piece.data()));
         } else {
             if (follows)
                 text += ',';
