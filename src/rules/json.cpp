@@ -231,24 +231,24 @@ struct JsonValue::Position {
         const std::size_t count = token().count;
         std::size_t key = hintKey;
         std::size_t member = hintMember;
-        if (member >= count || key == 0 || tape->compareName(tokens[key], name, prefix) > 0) {
+        int order = member < count && key != 0 ? tape->compareName(tokens[key], name, prefix) : 1;
+        if (order > 0) {
             key = at + 1;
             member = 0;
+            order = count > 0 ? tape->compareName(tokens[key], name, prefix) : 1;
         }
-        for (; member < count; ++member, key = tokens[key + 1].next) {
-            const int order = tape->compareName(tokens[key], name, prefix);
-            if (order > 0)
-                break;
-            if (order < 0)
-                continue;
-            hintKey = tokens[key + 1].next;
-            hintMember = member + 1;
-            const bool wasTaken = (*taken)[key];
-            if (taking)
-                (*taken)[key] = true;
-            return wasTaken ? 0 : key + 1;
+        while (order < 0 && ++member < count) {
+            key = tokens[key + 1].next;
+            order = tape->compareName(tokens[key], name, prefix);
         }
-        return 0;
+        if (order != 0)
+            return 0;
+        hintKey = tokens[key + 1].next;
+        hintMember = member + 1;
+        const bool wasTaken = (*taken)[key];
+        if (taking)
+            (*taken)[key] = true;
+        return wasTaken ? 0 : key + 1;
     }
 
     /// A number, or a text that holds one.

@@ -50,17 +50,11 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
 
 std::size_t endOfPlain(std::string_view text, std::size_t at)
 {
-    // Eight bytes at a time while none of them is special. A word holds a zero byte just when
-    // (word - ones) & ~word & highs is not zero; the lowest high bit that it sets is that of the first one.
-    constexpr std::uint64_t ones = 0x0101010101010101U;
-    constexpr std::uint64_t highs = 0x8080808080808080U;
-    const auto zeros = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
+    // Eight bytes at a time while none of them is special.
     while (at + sizeof(std::uint64_t) <= text.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof word);
-        const std::uint64_t special = (word & highs) | ((word - 0x20 * ones) & ~word & highs) |
-                                      zeros(word ^ ('"' * ones)) | zeros(word ^ ('\\' * ones));
-        if (special != 0) {
+        if (const std::uint64_t special = specialBytes(word); special != 0) {
             // Nothing borrows below the first special byte, so the lowest mark is its own.
             if constexpr (std::endian::native == std::endian::little)
                 return at + static_cast<std::size_t>(std::countr_zero(special)) / 8;
@@ -187,7 +181,8 @@ std::optional<std::size_t> endOfNumber(std::string_view text, std::size_t at, bo
             return std::nullopt;
     }
     const std::string_view read = text.substr(start, at - start);
-    if (plain && isWholeNumber(read)) {
+    // Eighteen digits always fit.
+    if (plain && (read.size() <= 18 || isWholeNumber(read))) {
         whole = true;
         return at;
     }

@@ -51,6 +51,17 @@ inline std::size_t endOfSpace(std::string_view text, std::size_t at)
     return at;
 }
 
+/// Marks the high bit of each byte of `word` that a JSON string cannot hold as it is, and maybe of some bytes
+/// after the first of those. A word holds a zero byte just when (word - ones) & ~word & highs is not zero.
+inline std::uint64_t specialBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    const auto zeros = [](std::uint64_t bytes) { return (bytes - ones) & ~bytes & highs; };
+    return (word & highs) | ((word - 0x20 * ones) & ~word & highs) | zeros(word ^ ('"' * ones)) |
+           zeros(word ^ ('\\' * ones));
+}
+
 /// Where the first byte from `at` on lies that a JSON string cannot hold as it is, or the end.
 std::size_t endOfPlain(std::string_view text, std::size_t at);
 
@@ -64,6 +75,26 @@ inline std::uint64_t prefixOf(std::string_view name)
     if constexpr (std::endian::native == std::endian::little)
         word = __builtin_bswap64(word);
     return word;
+}
+
+/// Whether a JSON string holds `name`, whose `prefixOf` is `prefix`, as it is.
+inline bool isPlainName(std::string_view name, std::uint64_t prefix)
+{
+    // The first eight bytes are those of the prefix; past a short name's end they stand for plain ones.
+    std::uint64_t word = prefix;
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    if (name.size() < sizeof word)
+        word |= 0x6161616161616161U << (8 * name.size());
+    if (specialBytes(word) != 0)
+        return false;
+    for (std::size_t at = sizeof word; at < name.size(); at += sizeof word) {
+        // The last word ends with the name, going back over bytes already seen.
+        std::memcpy(&word, name.data() + std::min(at, name.size() - sizeof word), sizeof word);
+        if (specialBytes(word) != 0)
+            return false;
+    }
+    return true;
 }
 
 /// The code unit of the four hexadecimal digits at `at`, which must be there.
@@ -305,9 +336,10 @@ public:
     /// The value that follows is written up to the matching `end`; null when nothing is written.
     void begin()
     {
-        scratch_->opened.push_back({.start = text.size(),
-                                    .firstMember = scratch_->members.size(),
-                                    .firstName = scratch_->names.size()});
+        Open& open = scratch_->opened.emplace_back();
+        open.start = text.size();
+        open.firstMember = scratch_->members.size();
+        open.firstName = scratch_->names.size();
     }
 
     /// A `yielding` member gives way to any other of its name.
@@ -316,22 +348,29 @@ public:
         Scratch& scratch = *scratch_;
         Open& object = scratch.opened.back();
         const bool follows = scratch.members.size() > object.firstMember;
-        Member member{.prefix = prefixOf(name), .nameSize = name.size(), .yielding = yielding};
+        Member& member = scratch.members.emplace_back();
+        member.prefix = prefixOf(name);
+        member.nameSize = name.size();
+        member.yielding = yielding;
         const std::size_t quote = quoted_ ? 2 : 1;
-        std::array<char, 64> piece{};
-        if (name.size() + 2 * quote + 2 <= piece.size() &&
-            std::ranges::all_of(name, [](char c) { return plainBytes[static_cast<unsigned char>(c)]; })) {
+        std::array<char, 64> piece; // written before it is read
+        if (name.size() + 2 * quote + 2 <= piece.size() && isPlainName(name, member.prefix)) {
             // ,"name": or, within a string, ,\"name\": all in one piece; the name is read back from the text.
             char* to = piece.data();
             *to = ',';
             to += follows ? 1 : 0;
-            member.start = text.size() + static_cast<std::size_t>(to - piece.data());
-            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
-            member.nameAt = text.size() + static_cast<std::size_t>(to - piece.data());
-            member.isInText = true;
+            *to = '\\';
+            to += quote - 1;
+            *to++ = '"';
             to = std::copy(name.begin(), name.end(), to);
-            to = std::copy_n(R"(\")" + 2 - quote, quote, to);
+            *to = '\\';
+            to += quote - 1;
+            *to++ = '"';
             *to++ = ':';
+            const std::size_t at = text.size();
+            member.start = at + (follows ? 1 : 0);
+            member.nameAt = member.start + quote;
+            member.isInText = true;
             text.append(piece.data(), static_cast<std::size_t>(to - piece.data()));
         } else {
             if (follows)
@@ -343,12 +382,12 @@ public:
             text += ':';
         }
         if (follows && object.isInOrder)
-            object.isInOrder = comesBefore(scratch.members.back(), member);
-        scratch.opened.push_back({.isMember = true,
-                                  .start = text.size(),
-                                  .firstMember = scratch.members.size(),
-                                  .firstName = scratch.names.size(),
-                                  .member = member});
+            object.isInOrder = comesBefore(*(scratch.members.end() - 2), member);
+        Open& value = scratch.opened.emplace_back();
+        value.isMember = true;
+        value.start = text.size();
+        value.firstMember = scratch.members.size();
+        value.firstName = scratch.names.size();
     }
 
     /// Comma-separated, in a list.
@@ -368,10 +407,9 @@ public:
             text += ']';
         else if (text.size() == open.start)
             text += "null";
-        if (open.isMember) {
-            open.member.end = text.size();
-            scratch_->members.push_back(open.member);
-        }
+        // The member's own record is the last one left, those within its value being gone.
+        if (open.isMember)
+            scratch_->members.back().end = text.size();
         scratch_->opened.pop_back();
     }
 
@@ -444,7 +482,6 @@ private:
         std::size_t start = 0;
         std::size_t firstMember = 0;
         std::size_t firstName = 0; ///< Where the names of its members that are not in the text begin.
-        Member member;             ///< Whose value this is, when it is one.
     };
 
     std::string_view nameOf(const Member& member) const
@@ -499,7 +536,7 @@ private:
 
     struct Scratch {
         std::vector<Open> opened;
-        std::vector<Member> members; ///< Those written, of the objects still open.
+        std::vector<Member> members; ///< Those written or being written, of the objects still open.
         std::string names;
         std::string ordered;
         bool inUse = false;

@@ -123,7 +123,9 @@ TEST(Json, WritesEveryRecordAsTheLibraryPrintsIt)
                                      {"nbGamesFor", "2"},
                                      {"nbGames", "3"},
                                      {"nbGamesA", "4"},
-                                     {std::string("nbGames\0", 8), "5"}}};
+                                     {std::string("nbGames\0", 8), "5"},
+                                     {"nbGamesF\n", "6"},
+                                     {"nbGamesForSeasonTota\"l", "7"}}};
     // Each also as the one JSON string that holds it, as frames carry it.
     std::vector<std::string> texts;
     const auto both = [&texts](const auto& value) {
