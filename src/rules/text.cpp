@@ -67,12 +67,21 @@ std::string trim(std::string_view text)
 
 std::vector<std::string> split(std::string_view text, std::string_view separators)
 {
+    // One look in a table for each byte, rather than one search of the separators.
+    std::array<bool, 256> isSeparator{};
+    for (const char c : separators)
+        isSeparator[static_cast<unsigned char>(c)] = true;
+    const auto separates = [&isSeparator](char c) { return isSeparator[static_cast<unsigned char>(c)]; };
     std::vector<std::string> pieces;
-    std::size_t start = text.find_first_not_of(separators);
-    while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(separators, start);
-        pieces.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
+    for (std::size_t at = 0; at < text.size();) {
+        if (separates(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && !separates(text[at]))
+            ++at;
+        pieces.emplace_back(text.substr(start, at - start));
     }
     return pieces;
 }

@@ -3,6 +3,9 @@
 #include "server/core/support/secrets.h"
 #include "server/core/support/target.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kelvaro::server {
 namespace {
 
@@ -21,9 +24,15 @@ std::string publicId(SocketId socket)
 
 bool isChannelName(std::string_view name)
 {
-    constexpr std::string_view allowed =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-=@,.;";
-    return name.size() <= longestChannelName && name.find_first_not_of(allowed) == std::string_view::npos;
+    static constexpr std::array<bool, 256> allowed = [] {
+        std::array<bool, 256> bytes{};
+        for (const char c :
+             std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-=@,.;"))
+            bytes[static_cast<unsigned char>(c)] = true;
+        return bytes;
+    }();
+    return name.size() <= longestChannelName &&
+           std::ranges::all_of(name, [](char c) { return allowed[static_cast<unsigned char>(c)]; });
 }
 
 GameVersion judgeVersion(std::string_view version)
@@ -32,11 +41,18 @@ GameVersion judgeVersion(std::string_view version)
     return major(version) < major(APP_VERSION) ? GameVersion::outdated : GameVersion::current;
 }
 
-/// A presence channel has one member, its owner.
-std::string presenceMembers(const std::string& identity)
+/// A presence channel has one member, its owner: the members' text, written as the string that carries it.
+std::string quotedPresenceMembers(const std::string& identity)
 {
-    const std::string id = encode(identity);
-    return R"({"presence":{"count":1,"ids":[)" + id + R"(],"hash":{)" + id + ":{}}}}";
+    // The owner's id as it stands within that string, without the quotes that would end it.
+    const std::string quoted = encodeQuoted(identity);
+    const std::string_view id = std::string_view(quoted).substr(1, quoted.size() - 2);
+    std::string members = R"("{\"presence\":{\"count\":1,\"ids\":[)";
+    members += id;
+    members += R"(],\"hash\":{)";
+    members += id;
+    members += R"(:{}}}}")";
+    return members;
 }
 
 } // namespace
@@ -52,7 +68,8 @@ void ChannelService::opened(SocketId socket, std::string_view target)
 {
     Connection& connection = sockets_.add(socket);
     const Target address(target);
-    if (address.segments != std::vector<std::string>{"app", settings_.channelKey}) {
+    const std::vector<std::string>& segments = address.segments;
+    if (segments.size() != 2 || segments[0] != "app" || segments[1] != settings_.channelKey) {
         connection.role = Role::stranger;
         sockets_.sendError(socket, ChannelCode::unknownKey, "Application does not exist");
     } else if (parseWholeNumber(address.parameter("protocol")) != channelProtocolVersion) {
@@ -135,7 +152,7 @@ void ChannelService::joinPresence(SocketId socket, Connection& connection, const
     if (connection.role == Role::presence && user != connection.user)
         return sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
     connection.channel = request.channel;
-    sockets_.sendEncoded(socket, events::subscriptionSucceeded.name, presenceMembers(identity->user_id));
+    sockets_.sendQuoted(socket, events::subscriptionSucceeded.name, quotedPresenceMembers(identity->user_id));
     if (!profile) {
         sockets_.send(socket, events::clientDisconnected);
         return sockets_.setAside(socket, Role::stranger);

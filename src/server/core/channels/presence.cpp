@@ -38,11 +38,12 @@ void Presence::attach(const UserProfile& profile, SocketId socket, GameVersion v
         sockets_.send(socket, events::invalidClientVersion);
     // Those the profile shows offline have no socket to tell.
     std::vector<UserId> friends;
+    friends.reserve(profile.friends.size());
     for (const FriendRecord& friendRecord : profile.friends) {
         if (friendRecord.isOnline())
             friends.push_back(friendRecord.id);
     }
-    settle(user, friends);
+    settle(user, std::move(friends));
 }
 
 void Presence::detach(UserId user, SocketId socket)

@@ -37,13 +37,6 @@ void Sockets::setAside(SocketId socket, Connection::Role role)
     }
 }
 
-void Sockets::sendEncoded(SocketId socket, std::string_view event, std::string_view data)
-{
-    std::string quoted;
-    appendQuoted(quoted, data);
-    sendQuoted(socket, event, quoted);
-}
-
 void Sockets::sendQuoted(SocketId socket, std::string_view event, std::string_view data)
 {
     const Connection* connection = find(socket);

@@ -65,7 +65,6 @@ public:
         sendQuoted(socket, event.name, encodeQuoted(data));
     }
 
-    void sendEncoded(SocketId socket, std::string_view event, std::string_view data);
     /// `data` is the JSON text of the data as one JSON string, as `encodeQuoted` writes it.
     void sendQuoted(SocketId socket, std::string_view event, std::string_view data);
     void sendError(SocketId socket, ChannelCode code, std::string message);
