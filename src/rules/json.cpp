@@ -21,6 +21,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::int64_t largestInt = 100'000'000;
+/// The most tokens that a thread keeps room for between readings.
+constexpr std::size_t mostTokensKept = 4096;
 /// The largest whole number that every JSON reader keeps exactly.
 constexpr std::int64_t largestExact = std::int64_t{1} << 53;
 
@@ -274,12 +276,35 @@ struct JsonValue::Position {
 
 bool JsonValue::read(std::string_view text, Decoding decoding, const Transfer& transfer)
 {
-    Tape tape;
+    // The lists of a reading last, so that each reading does not make them anew; one within another, or
+    // of a large text, has lists of its own.
+    struct Lists {
+        Tape tape;
+        std::vector<bool> taken;
+        bool inUse = false;
+    };
+    struct Use {
+        Lists& lists;
+
+        explicit Use(Lists& used) : lists(used) { lists.inUse = true; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        ~Use()
+        {
+            lists.inUse = false;
+            if (lists.tape.tokens.capacity() > mostTokensKept)
+                lists = {};
+        }
+    };
+    static thread_local Lists shared;
+    Lists own;
+    const Use use(shared.inUse ? own : shared);
+    Tape& tape = use.lists.tape;
     if (!tape.read(text))
         return false;
+    use.lists.taken.assign(tape.tokens.size(), false);
     int faults = 0;
-    std::vector<bool> taken(tape.tokens.size());
-    return Position{&tape, 0, &faults, &taken}.visit(0, transfer) &&
+    return Position{&tape, 0, &faults, &use.lists.taken}.visit(0, transfer) &&
            (decoding == Decoding::lenient || faults == 0);
 }
 

@@ -153,6 +153,7 @@ public:
     bool read(std::string_view input)
     {
         text = input;
+        tokens.clear();
         // Few texts hold more values than one in twelve bytes.
         tokens.reserve(text.size() / 12 + 8);
         at_ = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
