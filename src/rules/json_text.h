@@ -301,8 +301,9 @@ private:
 };
 
 /// Writes a value's text straight out, with each object's members in the order of their names, as the library
-/// orders them. A member is written where it comes; an object whose members came in another order, or with a
-/// name twice, is put in order once it is whole.
+/// orders them. A member is written where it comes. While an object's members come in order, each name once,
+/// nothing is kept of them but the last name; once one comes out of order, the members so far are found again
+/// in the text, and the object is put in order once it is whole.
 class Writer {
 public:
     std::string text;
@@ -348,47 +349,54 @@ public:
     {
         Scratch& scratch = *scratch_;
         Open& object = scratch.opened.back();
-        const bool follows = scratch.members.size() > object.firstMember;
-        Member& member = scratch.members.emplace_back();
-        member.prefix = prefixOf(name);
-        member.nameSize = name.size();
-        member.yielding = yielding;
+        const std::uint64_t prefix = prefixOf(name);
         const std::size_t quote = quoted_ ? 2 : 1;
+        const bool follows = object.count++ > 0;
         std::array<char, 64> piece; // written before it is read
-        if (name.size() + 2 * quote + 2 <= piece.size() && isPlainName(name, member.prefix)) {
-            // ,"name": or, within a string, ,\"name\": all in one piece; the name is read back from the text.
+        const bool plain = name.size() + 2 * quote + 2 <= piece.size() && isPlainName(name, prefix);
+        if (!object.isRecorded && plain && !yielding &&
+            (!follows || object.lastPrefix < prefix ||
+             (object.lastPrefix == prefix && lastName(object) < name))) {
+            // ,"name": or, within a string, ,\"name\": all in one piece.
             char* to = piece.data();
             *to = ',';
             to += follows ? 1 : 0;
             *to = '\\';
             to += quote - 1;
             *to++ = '"';
+            object.lastPrefix = prefix;
+            object.lastNameAt = text.size() + static_cast<std::size_t>(to - piece.data());
+            object.lastNameSize = name.size();
             to = std::copy(name.begin(), name.end(), to);
             *to = '\\';
             to += quote - 1;
             *to++ = '"';
             *to++ = ':';
-            const std::size_t at = text.size();
-            member.start = at + (follows ? 1 : 0);
+            text.append(piece.data(), static_cast<std::size_t>(to - piece.data()));
+            begin();
+            return;
+        }
+        if (!object.isRecorded)
+            record(object, object.count - 1);
+        Member& member = scratch.members.emplace_back();
+        member.prefix = prefix;
+        member.nameSize = name.size();
+        member.yielding = yielding;
+        if (follows)
+            text += ',';
+        member.start = text.size();
+        if (plain) {
             member.nameAt = member.start + quote;
             member.isInText = true;
-            text.append(piece.data(), static_cast<std::size_t>(to - piece.data()));
+            json(quotedText(name));
         } else {
-            if (follows)
-                text += ',';
-            member.start = text.size();
             member.nameAt = scratch.names.size();
             scratch.names += name;
             json(quotedText(name));
-            text += ':';
         }
-        if (follows && object.isInOrder)
-            object.isInOrder = comesBefore(*(scratch.members.end() - 2), member);
-        Open& value = scratch.opened.emplace_back();
-        value.isMember = true;
-        value.start = text.size();
-        value.firstMember = scratch.members.size();
-        value.firstName = scratch.names.size();
+        text += ':';
+        begin();
+        scratch.opened.back().isRecordedMember = true;
     }
 
     /// Comma-separated, in a list.
@@ -409,7 +417,7 @@ public:
         else if (text.size() == open.start)
             text += "null";
         // The member's own record is the last one left, those within its value being gone.
-        if (open.isMember)
+        if (open.isRecordedMember)
             scratch_->members.back().end = text.size();
         scratch_->opened.pop_back();
     }
@@ -456,9 +464,13 @@ public:
         text += '[';
     }
 
-    bool hasMember(std::string_view name) const
+    /// Of the object being written.
+    bool hasMember(std::string_view name)
     {
-        for (std::size_t at = scratch_->opened.back().firstMember; at < scratch_->members.size(); ++at) {
+        Open& object = scratch_->opened.back();
+        if (!object.isRecorded)
+            record(object, object.count);
+        for (std::size_t at = object.firstMember; at < scratch_->members.size(); ++at) {
             if (nameOf(scratch_->members[at]) == name)
                 return true;
         }
@@ -478,11 +490,15 @@ private:
     };
     struct Open {
         Kind kind = Kind::unknown;
-        bool isMember = false;
-        bool isInOrder = true; ///< Of an object: each member's name came after the one before.
+        bool isRecordedMember = false; ///< The value of a member that has a record.
+        bool isRecorded = false;       ///< Of an object: its members have records, and it is put in order.
         std::size_t start = 0;
         std::size_t firstMember = 0;
         std::size_t firstName = 0; ///< Where the names of its members that are not in the text begin.
+        std::size_t count = 0;     ///< Of an object: its members so far.
+        std::uint64_t lastPrefix = 0;
+        std::size_t lastNameAt = 0; ///< While the members come in order, the last one's name, in the text.
+        std::size_t lastNameSize = 0;
     };
 
     std::string_view nameOf(const Member& member) const
@@ -491,12 +507,73 @@ private:
             .substr(member.nameAt, member.nameSize);
     }
 
-    /// Whether `later` may follow `earlier` as it stands.
-    bool comesBefore(const Member& earlier, const Member& later) const
+    std::string_view lastName(const Open& object) const
     {
-        if (earlier.prefix != later.prefix)
-            return earlier.prefix < later.prefix;
-        return nameOf(earlier) < nameOf(later);
+        return std::string_view(text).substr(object.lastNameAt, object.lastNameSize);
+    }
+
+    /// What stands for one of the text's characters at `at` as the JSON that the text holds, and how many
+    /// bytes it takes: within a string, a backslash goes before each quote and backslash of it.
+    std::pair<char, std::size_t> characterAt(std::size_t at) const
+    {
+        if (quoted_ && text[at] == '\\')
+            return {text[at + 1], 2};
+        return {text[at], 1};
+    }
+
+    /// Where the value that begins at `at`, as this writer wrote it, ends: past its closing quote or
+    /// bracket, or at the comma after it.
+    std::size_t endOfValue(std::size_t at) const
+    {
+        int depth = 0;
+        bool inString = false;
+        while (at < text.size()) {
+            const auto [c, width] = characterAt(at);
+            if (inString) {
+                if (c == '\\') {
+                    at += width;
+                    at += characterAt(at).second;
+                    continue;
+                }
+                at += width;
+                if (c == '"') {
+                    inString = false;
+                    if (depth == 0)
+                        return at;
+                }
+                continue;
+            }
+            if (c == ',' && depth == 0)
+                return at;
+            at += width;
+            if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return at;
+            }
+        }
+        return at;
+    }
+
+    /// Makes the records of the object's first `written` members, all of them written in order with plain
+    /// names.
+    void record(Open& object, std::size_t written)
+    {
+        object.isRecorded = true;
+        const std::size_t quote = quoted_ ? 2 : 1;
+        std::size_t at = object.start + 1;
+        for (std::size_t count = 0; count < written; ++count) {
+            Member& member = scratch_->members.emplace_back();
+            member.start = at;
+            member.nameAt = at + quote;
+            member.nameSize = text.find(quoted_ ? '\\' : '"', member.nameAt) - member.nameAt;
+            member.isInText = true;
+            member.prefix = prefixOf(nameOf(member));
+            member.end = endOfValue(member.nameAt + member.nameSize + quote + 1);
+            at = member.end + 1;
+        }
     }
 
     /// Ends the object that began at `open.start`. Unless its members came in order, puts them in order, the
@@ -504,10 +581,10 @@ private:
     void close(const Open& open)
     {
         const auto first = scratch_->members.begin() + static_cast<std::ptrdiff_t>(open.firstMember);
-        if (open.isInOrder)
-            text += '}';
-        else
+        if (open.isRecorded)
             order(open, first);
+        else
+            text += '}';
         scratch_->names.resize(open.firstName);
         scratch_->members.erase(first, scratch_->members.end());
     }
@@ -537,7 +614,7 @@ private:
 
     struct Scratch {
         std::vector<Open> opened;
-        std::vector<Member> members; ///< Those written or being written, of the objects still open.
+        std::vector<Member> members; ///< Those written or being written, of the objects put in order.
         std::string names;
         std::string ordered;
         bool inUse = false;
