@@ -347,9 +347,10 @@ void JsonValue::marker(std::string_view name, bool& present)
 {
     if (!isReading()) {
         if (present) {
-            position_.writer->beginMember(name);
+            const bool isEnded = position_.writer->beginMember(name, false, true);
             position_.writer->text += "true";
-            position_.writer->end();
+            if (!isEnded)
+                position_.writer->end();
         }
         return;
     }
@@ -437,6 +438,11 @@ void JsonValue::becomeList()
 void JsonValue::beginMember(std::string_view name)
 {
     position_.writer->beginMember(name);
+}
+
+bool JsonValue::beginSingle(std::string_view name)
+{
+    return position_.writer->beginMember(name, false, true);
 }
 
 void JsonValue::beginEntry()

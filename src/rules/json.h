@@ -31,9 +31,16 @@ public:
             member(name, [&value](JsonValue& json) { return json.transfer(value); });
         } else if (isPresent(value)) {
             // Written straight out: every level of a text being written shares one position.
-            beginMember(name);
-            transfer(value);
-            endValue();
+            if constexpr (isSingle<Value>) {
+                const bool isEnded = beginSingle(name);
+                transfer(value);
+                if (!isEnded)
+                    endValue();
+            } else {
+                beginMember(name);
+                transfer(value);
+                endValue();
+            }
         }
     }
 
@@ -183,6 +190,8 @@ private:
     void becomeList();
     /// While writing: each is followed by the value's transfer and `endValue`.
     void beginMember(std::string_view name);
+    /// For a value written as one number, text or word. Unless it gives true, `endValue` follows the value.
+    bool beginSingle(std::string_view name);
     void beginEntry();
     void endValue();
     bool eachEntry(const Transfer& transfer);
@@ -197,6 +206,26 @@ private:
             target = std::move(value);
         return true;
     }
+
+    template <class Value>
+    struct Single : std::bool_constant<std::is_arithmetic_v<Value> || std::is_enum_v<Value> ||
+                                       std::is_same_v<Value, std::string>> {
+    };
+    template <class Rep, class Period>
+    struct Single<std::chrono::duration<Rep, Period>> : std::true_type {
+    };
+    template <class Duration>
+    struct Single<std::chrono::sys_time<Duration>> : std::true_type {
+    };
+    template <class Kind>
+    struct Single<OpaqueId<Kind>> : std::true_type {
+    };
+    template <class Value>
+    struct Single<std::optional<Value>> : Single<Value> {
+    };
+    /// Values written as one number, text or word, with nothing to close after them.
+    template <class Value>
+    static constexpr bool isSingle = Single<Value>::value;
 
     template <class Value>
     static bool isPresent(const Value& value)

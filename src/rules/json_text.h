@@ -344,8 +344,9 @@ public:
         open.firstName = scratch_->names.size();
     }
 
-    /// A `yielding` member gives way to any other of its name.
-    void beginMember(std::string_view name, bool yielding = false)
+    /// A `yielding` member gives way to any other of its name. The value of a `single` one is written as one
+    /// number, text or word; unless this gives true, `end` follows it.
+    bool beginMember(std::string_view name, bool yielding = false, bool single = false)
     {
         Scratch& scratch = *scratch_;
         Open& object = scratch.opened.back();
@@ -373,8 +374,10 @@ public:
             *to++ = '"';
             *to++ = ':';
             text.append(piece.data(), static_cast<std::size_t>(to - piece.data()));
+            if (single)
+                return true;
             begin();
-            return;
+            return false;
         }
         if (!object.isRecorded)
             record(object, object.count - 1);
@@ -397,6 +400,7 @@ public:
         text += ':';
         begin();
         scratch.opened.back().isRecordedMember = true;
+        return false;
     }
 
     /// Comma-separated, in a list.
