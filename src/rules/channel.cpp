@@ -244,20 +244,44 @@ std::string encodeFrame(const ChannelFrame& frame, DataForm form)
 std::string encodeQuotedFrame(std::string_view event, std::optional<std::string_view> channel,
                               std::string_view quotedData)
 {
-    // The members in the order that `encode` gives them.
-    std::string text;
-    text.reserve(quotedData.size() + event.size() + (channel ? channel->size() : 0) + 48);
-    text += '{';
-    if (channel) {
-        text += R"("channel":)";
-        appendQuoted(text, *channel);
-        text += ',';
+    // The members in the order that `encode` gives them. Names of channels and events mostly need no
+    // escapes, and then the frame is written in one piece.
+    const auto isPlain = [](std::string_view name) { return jsontext::endOfPlain(name, 0) == name.size(); };
+    if ((channel && !isPlain(*channel)) || !isPlain(event)) {
+        std::string text = "{";
+        if (channel) {
+            text += R"("channel":)";
+            appendQuoted(text, *channel);
+            text += ',';
+        }
+        text += R"("data":)";
+        text += quotedData;
+        text += R"(,"event":)";
+        appendQuoted(text, event);
+        text += '}';
+        return text;
     }
-    text += R"("data":)";
-    text += quotedData;
-    text += R"(,"event":)";
-    appendQuoted(text, event);
-    text += '}';
+    constexpr std::string_view channelName = R"({"channel":")";
+    constexpr std::string_view dataName = R"("data":)";
+    constexpr std::string_view eventName = R"(,"event":")";
+    std::string text(channelName.size() + (channel ? channel->size() : 0) + 2 + dataName.size() +
+                         quotedData.size() + eventName.size() + event.size() + 2,
+                     '\0');
+    char* to = text.data();
+    *to++ = '{';
+    if (channel) {
+        to = std::copy(channelName.begin() + 1, channelName.end(), to);
+        to = std::copy(channel->begin(), channel->end(), to);
+        *to++ = '"';
+        *to++ = ',';
+    }
+    to = std::copy(dataName.begin(), dataName.end(), to);
+    to = std::copy(quotedData.begin(), quotedData.end(), to);
+    to = std::copy(eventName.begin(), eventName.end(), to);
+    to = std::copy(event.begin(), event.end(), to);
+    *to++ = '"';
+    *to++ = '}';
+    text.resize(static_cast<std::size_t>(to - text.data()));
     return text;
 }
 
