@@ -179,6 +179,10 @@ TEST_F(Rematch, AcceptingAWithdrawnRequestEndsAtOnceAndWithdrawsItsOwn)
     ada.tap("OK").expectScreen(screens::stats_end_friends);
     EXPECT_FALSE(ada.game().waitScreen.isOnScreen());
     EXPECT_FALSE(ben.wait(2s).sees("FRIEND_CHALLENGE_RECEIVED"));
+
+    // The request that she answered is over, so her own rematch is a new challenge.
+    ada.tap("REMATCH_BUTTON").expectScreen(screens::waiting_opponent);
+    ben.expect("FRIEND_CHALLENGE_RECEIVED");
 }
 
 /// Ben asks for a rematch while Ada leaves the results, `offset` ms after his tap (before it, when negative),

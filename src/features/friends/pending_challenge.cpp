@@ -88,6 +88,7 @@ void PendingChallenge::handleReply(Attempt& attempt, const Reply<ChallengeReply>
     if (attempt.answersKnownRequest() && reply.body.id != *attempt.order.answers) {
         // The friend's challenge had ended before the accept reached the server, which took it for a new one.
         attempt.request = reply.body.id;
+        attempt.tellOnce(&ChallengeOrder::onEnded);
         return fail();
     }
 

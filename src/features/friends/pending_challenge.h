@@ -25,6 +25,8 @@ struct ChallengeOrder {
     Callback onAnswered;
     /// The attempt has ended without a duel. The alert is already seen to.
     Callback onFailed;
+    /// The friend's challenge that this one answers had ended before it; comes just before `onFailed`.
+    Callback onEnded;
 };
 
 class PendingChallenge {

@@ -112,7 +112,12 @@ void FriendResultsScreen::askForRematch()
                                        {.opponent = {other.id, other.username, other.avatar, other.nbGames},
                                         .answers = rematchID_,
                                         .origin = "rematch",
-                                        .onFailed = [this] { forbidden_popup_ = false; }});
+                                        .onFailed = [this] { forbidden_popup_ = false; },
+                                        .onEnded =
+                                            [this, answered = rematchID_] {
+                                                if (rematchID_ == answered)
+                                                    rematchID_.reset();
+                                            }});
 }
 
 void FriendResultsScreen::handleBack()
