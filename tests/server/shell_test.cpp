@@ -589,6 +589,7 @@ TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
         std::string frames;
         std::vector<std::pair<unsigned char, std::string>> answers;
     };
+    const std::string longest = maskedFrame(0x81, ping + std::string(10 * 1024 - ping.size(), ' '));
     const std::vector<Case> cases{
         {"a ping", maskedFrame(0x89, "hi"), {{0x8A, "hi"}}},
         {"a message in parts, a ping among them",
@@ -609,12 +610,13 @@ TEST(Shell, ControlFramesAndBrokenFramesAreAnsweredAsTheStandardAsks)
         {"a message too long in parts",
          maskedFrame(0x01, std::string(6000, ' ')) + maskedFrame(0x80, std::string(6000, ' ')),
          {{0x88, code(1009)}}},
-        {"a message as long as may be",
-         maskedFrame(0x81, ping + std::string(10 * 1024 - ping.size(), ' ')),
-         {{0x81, pong}}},
+        {"a message as long as may be", longest, {{0x81, pong}}},
         {"a message one byte longer",
          maskedFrame(0x81, ping + std::string(10 * 1024 + 1 - ping.size(), ' ')),
          {{0x88, code(1009)}}},
+        {"more messages in one write than one turn reads",
+         longest + longest + longest,
+         {{0x81, pong}, {0x81, pong}, {0x81, pong}}},
         {"a reserved bit", maskedFrame(0xC1, ping), {{0x88, code(1002)}}},
         {"the last reserved bit", maskedFrame(0x91, ping), {{0x88, code(1002)}}},
         {"an unknown kind of data", maskedFrame(0x83, ping), {{0x88, code(1002)}}},
