@@ -63,9 +63,11 @@ public:
 
     void read()
     {
-        response_ = {};
-        sharedResponse_ = {};
-        sharedBody_.reset();
+        if (parser_) {
+            response_ = {};
+            sharedResponse_ = {};
+            sharedBody_.reset();
+        }
         parser_.emplace();
         parser_->header_limit(maxHeaderBytes);
         parser_->body_limit(maxBodyBytes);
@@ -205,7 +207,9 @@ private:
 
     Socket socket_;
     tcp::endpoint peer_;
-    asio::steady_timer deadline_;
+    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>,
+                               asio::io_context::executor_type>
+        deadline_;
     Switchboard& board_;
     Room::Place place_;
     boost::beast::flat_buffer buffer_{maxUnparsedBytes};
@@ -358,8 +362,8 @@ void Transport::setAlarm(Duration delay)
 
 void Transport::send(SocketId socket, std::string text)
 {
-    if (const auto session = listener_->board.find(socket))
-        session->send(std::move(text));
+    if (WebSocketSession* const session = listener_->board.find(socket))
+        session->send(text);
 }
 
 void Transport::flush()
@@ -369,7 +373,7 @@ void Transport::flush()
 
 void Transport::close(SocketId socket, int code)
 {
-    if (const auto session = listener_->board.find(socket))
+    if (WebSocketSession* const session = listener_->board.find(socket))
         session->close(code);
 }
 

@@ -29,10 +29,11 @@ struct Switchboard {
     std::unordered_map<SocketId, std::shared_ptr<WebSocketSession>> sockets;
     SocketId lastSocket = 0;
 
-    std::shared_ptr<WebSocketSession> find(SocketId socket) const
+    /// Only a session's own reads and timers finish it, so what is found lives through a call made to it.
+    WebSocketSession* find(SocketId socket) const
     {
         const auto found = sockets.find(socket);
-        return found == sockets.end() ? nullptr : found->second;
+        return found == sockets.end() ? nullptr : found->second.get();
     }
 
     /// Runs a handler; what it sends to each socket then leaves in one write, before anything else runs.
