@@ -13,34 +13,58 @@ namespace {
 
 using Digest = std::array<unsigned char, 20>;
 
+/// One of SHA-1's 80 steps, in the group of 20 that `Group` names. The five words turn round by one place
+/// from step to step, which the caller does by naming them in turn.
+template <int Group>
+void step(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t d, std::uint32_t& e,
+          std::uint32_t word)
+{
+    if constexpr (Group == 0)
+        e += ((b & c) | (~b & d)) + 0x5A827999U;
+    else if constexpr (Group == 1)
+        e += (b ^ c ^ d) + 0x6ED9EBA1U;
+    else if constexpr (Group == 2)
+        e += ((b & c) | (b & d) | (c & d)) + 0x8F1BBCDCU;
+    else
+        e += (b ^ c ^ d) + 0xCA62C1D6U;
+    e += std::rotl(a, 5) + word;
+    b = std::rotl(b, 30);
+}
+
+template <int Group>
+void steps(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d, std::uint32_t& e,
+           const std::array<std::uint32_t, 80>& schedule)
+{
+    for (std::size_t at = 20 * Group; at < 20 * Group + 20; at += 5) {
+        step<Group>(a, b, c, d, e, schedule[at]);
+        step<Group>(e, a, b, c, d, schedule[at + 1]);
+        step<Group>(d, e, a, b, c, schedule[at + 2]);
+        step<Group>(c, d, e, a, b, schedule[at + 3]);
+        step<Group>(b, c, d, e, a, schedule[at + 4]);
+    }
+}
+
 /// SHA-1, which the opening handshake asks for; it guards nothing here.
 Digest sha1(std::string_view text)
 {
     std::array<std::uint32_t, 5> state{0x67452301U, 0xEFCDAB89U, 0x98BADCFEU, 0x10325476U, 0xC3D2E1F0U};
     const auto block = [&state](const unsigned char* bytes) {
-        std::array<std::uint32_t, 80> words{};
+        std::array<std::uint32_t, 80> schedule{};
         for (std::size_t at = 0; at < 16; ++at)
-            words[at] = std::uint32_t{bytes[4 * at]} << 24 | std::uint32_t{bytes[4 * at + 1]} << 16 |
-                        std::uint32_t{bytes[4 * at + 2]} << 8 | std::uint32_t{bytes[4 * at + 3]};
+            schedule[at] = std::uint32_t{bytes[4 * at]} << 24 | std::uint32_t{bytes[4 * at + 1]} << 16 |
+                           std::uint32_t{bytes[4 * at + 2]} << 8 | std::uint32_t{bytes[4 * at + 3]};
         for (std::size_t at = 16; at < 80; ++at)
-            words[at] = std::rotl(words[at - 3] ^ words[at - 8] ^ words[at - 14] ^ words[at - 16], 1);
-        auto [a, b, c, d, e] = state;
-        const auto round = [&](std::uint32_t mixed, std::uint32_t constant, std::uint32_t word) {
-            const std::uint32_t next = std::rotl(a, 5) + mixed + e + constant + word;
-            e = d;
-            d = c;
-            c = std::rotl(b, 30);
-            b = a;
-            a = next;
-        };
-        for (std::size_t at = 0; at < 20; ++at)
-            round((b & c) | (~b & d), 0x5A827999U, words[at]);
-        for (std::size_t at = 20; at < 40; ++at)
-            round(b ^ c ^ d, 0x6ED9EBA1U, words[at]);
-        for (std::size_t at = 40; at < 60; ++at)
-            round((b & c) | (b & d) | (c & d), 0x8F1BBCDCU, words[at]);
-        for (std::size_t at = 60; at < 80; ++at)
-            round(b ^ c ^ d, 0xCA62C1D6U, words[at]);
+            schedule[at] =
+                std::rotl(schedule[at - 3] ^ schedule[at - 8] ^ schedule[at - 14] ^ schedule[at - 16], 1);
+        std::uint32_t a = state[0];
+        std::uint32_t b = state[1];
+        std::uint32_t c = state[2];
+        std::uint32_t d = state[3];
+        std::uint32_t e = state[4];
+        steps<0>(a, b, c, d, e, schedule);
+        steps<1>(a, b, c, d, e, schedule);
+        steps<2>(a, b, c, d, e, schedule);
+        steps<3>(a, b, c, d, e, schedule);
         state[0] += a;
         state[1] += b;
         state[2] += c;
