@@ -377,13 +377,10 @@ TEST_P(ComputerAnswerTaken, TheGameShowsAndStoresWhatTheServerBooked)
     playRounds(player, rightAfter(quick), questionsPerDuel - row.heldRound - 1);
 
     bool gaveUp = false;
-    bool bookedOnResume = true;
     if (row.suspendAfter) {
         player.waitUntil("the game waits for the word on the last answer",
                          [&] { return player.game().waitScreen.isOnScreen(); });
-        player.wait(*row.suspendAfter).suspend().wait(2s);
-        bookedOnResume = world.server.profileOf(player.name).statistics.nbGames > 0;
-        player.resume();
+        player.wait(*row.suspendAfter).suspend().wait(2s).resume();
     }
     const Screens& shown = player.game().screens;
     player.waitUntil("the duel is over", [&] {
@@ -398,11 +395,8 @@ TEST_P(ComputerAnswerTaken, TheGameShowsAndStoresWhatTheServerBooked)
     const SeasonGameEntry& booked = onServer.games.at(0);
     EXPECT_EQ(gaveUp, booked.player1.score == leftDuelScore);
     EXPECT_FALSE(player.sees("AV_DESCRIPTION_PLAYER_LEFT_CANCEL")) << "a computer never leaves";
-    const auto* results = std::any_cast<DuelResultParams>(&shown.params());
-    // Its last message still on its way, the game learns of nothing booked, and goes home without a word.
-    if (!bookedOnResume && results == nullptr) {
-        EXPECT_FALSE(gaveUp);
-    } else if (booked.player1.score != leftDuelScore) {
+    if (booked.player1.score != leftDuelScore) {
+        const auto* results = std::any_cast<DuelResultParams>(&shown.params());
         ASSERT_NE(results, nullptr) << "the results of the duel played out";
         EXPECT_EQ(std::pair(results->userScore, results->opponentScore),
                   std::pair(booked.player1.score, booked.player2.score));

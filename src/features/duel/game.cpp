@@ -64,7 +64,9 @@ void RandomDuelScreen::openResults(EndReason reason, std::optional<std::pair<int
 }
 
 /// The profile that the server sends once the game is back tells: a duel that counts has been booked. A lost
-/// one is then also the left duel of the home screen, which has nothing more to announce.
+/// one is then also the left duel of the home screen, which has nothing more to announce. Once every own
+/// answer has gone out, the server books the duel when the last of them reaches it, and sends the profile
+/// again: one that holds nothing yet is not the word.
 void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told)
 {
     const auto tell = awaitServersWord<std::optional<DuelResult>>(std::move(told), std::nullopt);
@@ -78,6 +80,8 @@ void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<
             booked = DuelResult::drawn;
         else if (after.nbGames > before.nbGames)
             booked = DuelResult::lost;
+        if (!booked && hasAnsweredAll())
+            return;
         const auto listed = std::ranges::find(profile.games, gameID(), &SeasonGameEntry::id);
         booked_ = listed == profile.games.end() ? std::nullopt : std::optional(*listed);
         if (booked == DuelResult::lost && !profile.games.empty() && profile.games.front().id == gameID()) {

@@ -109,6 +109,11 @@ void DuelScreen::answerTaken(const TakenAnswer& taken)
         finish(EndReason::game_succeed);
 }
 
+bool DuelScreen::hasAnsweredAll() const
+{
+    return engine_.tally(Player::user).answers.size() == gameInfos().data.size();
+}
+
 bool DuelScreen::isDecidedHere() const
 {
     const std::size_t rounds = gameInfos().data.size();
@@ -157,7 +162,7 @@ void DuelScreen::surrender()
     // Every own answer went out before the pause, on the same channel: the server took them all, and booked
     // the duel as played out unless the opponent had left first, or the pause came before the opponent's last
     // answer. Once both last answers are in here, only the opponent's leaving first is left.
-    const bool answeredAll = engine_.tally(Player::user).answers.size() == gameInfos().data.size();
+    const bool answeredAll = hasAnsweredAll();
     const bool decided = awaiting_ == EndReason::game_succeed || isDecidedHere();
     abandon();
     learnWhatGivingUpBooked([this, answeredAll, decided](std::optional<DuelResult> booked) {

@@ -78,6 +78,8 @@ protected:
     void leadToResults(EndReason reason, Callback open);
 
     static DuelEnding endingOf(EndReason reason);
+    /// Whether the player has answered, or let run out, every round.
+    bool hasAnsweredAll() const;
     const DuelId& gameID() const { return start_.GameID; }
     /// That player's duel as it counts: as the server booked it when the opponent left, both rows of
     /// answers as long, a round not answered being one without points.
