@@ -102,5 +102,31 @@ TEST_F(Sound, NoDeviceMeansSilence)
     EXPECT_FALSE(files.exists({Folder::Caches, "output"}));
 }
 
+// Two games in one process, as the tests that play two windows have: the sound library's state is the
+// process's.
+TEST_F(Sound, GamesInOneProcessShareTheDeviceTillTheLastOneGoes)
+{
+    for (int round = 0; round < 20; ++round) {
+        SdlAudio ada(sounds);
+        SdlAudio ben(sounds);
+        ada.play("click.wav", Repeat::Once);
+        ben.play("click.wav", Repeat::Once);
+    }
+
+    // A name gone stale on one game's voice that the other took over.
+    auto ben = std::make_unique<SdlAudio>(sounds);
+    const auto click = audio.play("click.wav", Repeat::Once);
+    ASSERT_TRUE(hears(30, 30));
+    ASSERT_TRUE(hears(0, 0));
+    ben->play("music.wav", Repeat::Forever);
+    audio.play("music.wav", Repeat::Forever);
+    audio.stop(click);
+    audio.play("click.wav", Repeat::Forever);
+    ASSERT_TRUE(hears(2030, 2030));
+
+    ben.reset();
+    EXPECT_TRUE(hears(1030, 1030));
+}
+
 } // namespace
 } // namespace kelvaro::desktop

@@ -1,12 +1,15 @@
 #include "desktop/device/sdl_audio.h"
 
+#include <QThreadPool>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
+#include <mutex>
 
 namespace kelvaro::desktop {
 namespace {
@@ -34,23 +37,64 @@ void quietenAlsa()
         setHandler(ignoreAlsaMessage);
 }
 
+/// What SDL holds for the whole process. Only the worker's thread touches it.
+struct Device {
+    enum class State { Untried, Open, NoDevice };
+    struct Voice {
+        const void* mixer = nullptr;
+        Audio::Channel channel = Audio::Channel::None;
+    };
+
+    State state = State::Untried;
+    /// The mixers that have not closed yet.
+    int mixers = 0;
+    /// What each of the mixer's voices played last, and for whom.
+    std::array<Voice, voiceCount> voices{};
+};
+
 } // namespace
 
-/// The device opens with the first sound.
+struct SdlAudio::Worker {
+    Worker()
+    {
+        thread.setMaxThreadCount(1);
+        thread.setExpiryTimeout(-1);
+    }
+
+    /// The one of this process, made anew once every SdlAudio has gone.
+    static std::shared_ptr<Worker> shared()
+    {
+        static std::mutex guard;
+        static std::weak_ptr<Worker> current;
+        const std::scoped_lock lock(guard);
+        std::shared_ptr<Worker> worker = current.lock();
+        if (!worker)
+            current = worker = std::make_shared<Worker>();
+        return worker;
+    }
+
+    /// Runs one after the other, in the order queued.
+    QThreadPool thread;
+    Device device;
+};
+
+/// The device opens with the first sound of any mixer, and closes with the last mixer.
 class SdlAudio::Mixer {
 public:
-    explicit Mixer(const Files& files) : files_(files) {}
+    Mixer(const Files& files, Device& device) : files_(files), device_(device) {}
+
+    void join() { ++device_.mixers; }
 
     void play(Channel channel, const std::string& resource, Repeat repeat)
     {
-        if (state_ == State::Untried)
+        if (device_.state == Device::State::Untried)
             open();
-        Mix_Chunk* sound = state_ == State::Open ? load(resource) : nullptr;
+        Mix_Chunk* sound = device_.state == Device::State::Open ? load(resource) : nullptr;
         const int voice = sound ? Mix_PlayChannel(anyVoice, sound, repeat == Repeat::Forever ? -1 : 0) : -1;
         if (voice < 0)
             return;
         Mix_Volume(voice, MIX_MAX_VOLUME);
-        voices_.at(static_cast<std::size_t>(voice)) = channel;
+        device_.voices.at(static_cast<std::size_t>(voice)) = {this, channel};
     }
 
     void stop(Channel channel)
@@ -67,27 +111,33 @@ public:
 
     void suspend()
     {
-        if (state_ == State::Open)
+        if (device_.state == Device::State::Open)
             Mix_Pause(everyVoice);
     }
 
     void resume()
     {
-        if (state_ == State::Open)
+        if (device_.state == Device::State::Open)
             Mix_Resume(everyVoice);
     }
 
     void close()
     {
         sounds_.clear();
-        if (state_ == State::Open)
+        for (Device::Voice& voice : device_.voices) {
+            if (voice.mixer == this)
+                voice = {};
+        }
+        if (--device_.mixers > 0)
+            return;
+        if (device_.state == Device::State::Open)
             Mix_CloseAudio();
-        if (state_ != State::Untried)
+        if (device_.state != Device::State::Untried)
             SDL_Quit();
+        device_.state = Device::State::Untried;
     }
 
 private:
-    enum class State { Untried, Open, NoDevice };
     struct FreeSound {
         void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
     };
@@ -100,7 +150,7 @@ private:
         quietenAlsa();
         const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
                             Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, samplesPerBuffer) == 0;
-        state_ = opened ? State::Open : State::NoDevice;
+        device_.state = opened ? Device::State::Open : Device::State::NoDevice;
         if (opened)
             Mix_AllocateChannels(voiceCount);
     }
@@ -116,56 +166,60 @@ private:
 
     std::optional<int> voiceOf(Channel channel) const
     {
-        const auto* const found = std::ranges::find(voices_, channel);
-        if (channel == Channel::None || found == voices_.end())
+        const auto* const found = std::ranges::find_if(device_.voices, [&](const Device::Voice& voice) {
+            return voice.mixer == this && voice.channel == channel;
+        });
+        if (channel == Channel::None || found == device_.voices.end())
             return std::nullopt;
-        return static_cast<int>(found - voices_.begin());
+        return static_cast<int>(found - device_.voices.begin());
     }
 
     const Files& files_;
-    State state_ = State::Untried;
+    Device& device_;
     std::map<std::string, Sound> sounds_;
-    /// What each of the mixer's voices played last.
-    std::array<Channel, voiceCount> voices_{};
 };
 
-SdlAudio::SdlAudio(const Files& files) : mixer_(std::make_unique<Mixer>(files))
+SdlAudio::SdlAudio(const Files& files)
+    : worker_(Worker::shared()), mixer_(std::make_unique<Mixer>(files, worker_->device))
 {
-    worker_.setMaxThreadCount(1);
-    worker_.setExpiryTimeout(-1);
+    worker_->thread.start([this] { mixer_->join(); });
 }
 
 SdlAudio::~SdlAudio()
 {
-    worker_.start([this] { mixer_->close(); });
-    worker_.waitForDone();
+    std::promise<void> closed;
+    worker_->thread.start([this, &closed] {
+        mixer_->close();
+        closed.set_value();
+    });
+    closed.get_future().wait();
 }
 
 Audio::Channel SdlAudio::play(const std::string& resource, Repeat repeat)
 {
     const auto channel = static_cast<Channel>(++lastChannel_);
-    worker_.start([this, channel, resource, repeat] { mixer_->play(channel, resource, repeat); });
+    worker_->thread.start([this, channel, resource, repeat] { mixer_->play(channel, resource, repeat); });
     return channel;
 }
 
 void SdlAudio::stop(Channel channel)
 {
-    worker_.start([this, channel] { mixer_->stop(channel); });
+    worker_->thread.start([this, channel] { mixer_->stop(channel); });
 }
 
 void SdlAudio::fadeOut(Channel channel, Millis time)
 {
-    worker_.start([this, channel, time] { mixer_->fadeOut(channel, time); });
+    worker_->thread.start([this, channel, time] { mixer_->fadeOut(channel, time); });
 }
 
 void SdlAudio::suspend()
 {
-    worker_.start([this] { mixer_->suspend(); });
+    worker_->thread.start([this] { mixer_->suspend(); });
 }
 
 void SdlAudio::resume()
 {
-    worker_.start([this] { mixer_->resume(); });
+    worker_->thread.start([this] { mixer_->resume(); });
 }
 
 } // namespace kelvaro::desktop

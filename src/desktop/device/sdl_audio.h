@@ -4,13 +4,13 @@
 #include "engine/device/audio.h"
 #include "engine/device/files.h"
 
-#include <QThreadPool>
-
 #include <memory>
 
 namespace kelvaro::desktop {
 
-/// Opening the device and decoding take time, so all the work is queued for a thread of its own.
+/// Opening the device and decoding take time, so all the work is queued for a thread of its own. SDL and its
+/// mixer keep one state for the whole process, which only one thread may touch at a time: every SdlAudio of a
+/// process queues its work for the same thread, and shares the one device, which the last of them closes.
 class SdlAudio final : public Audio {
 public:
     /// Resources are read from that thread.
@@ -27,9 +27,10 @@ public:
 
 private:
     class Mixer;
+    struct Worker;
 
+    std::shared_ptr<Worker> worker_;
     std::unique_ptr<Mixer> mixer_;
-    QThreadPool worker_;
     int lastChannel_ = 0;
 };
 
