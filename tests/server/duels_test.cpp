@@ -67,6 +67,20 @@ TEST_F(Duelling, APlayedDuelIsBookedAndEachProfileWaitsForItsPlayerToLeaveTheCha
     EXPECT_EQ(encode(categories), encode(CategoriesReply{{{ada.game.category, 6, 6}}}));
 }
 
+// The opponent's game waits for each answer; it leaves before the sender's confirmation is even made.
+TEST_F(Duelling, AnAnswerLeavesForTheOpponentBeforeItsSenderIsTold)
+{
+    startRandomDuel(ada, ben);
+    traffic.clear();
+    answer(ada, 0, rightAnswer);
+    const auto relayed = std::find(traffic.begin(), traffic.end(), events::gameAnswer.name);
+    const auto flushed = std::find(relayed, traffic.end(), "flush");
+    const auto told = std::find(traffic.begin(), traffic.end(), events::answerTaken.name);
+    ASSERT_NE(told, traffic.end());
+    EXPECT_LT(relayed, flushed);
+    EXPECT_LT(flushed, told);
+}
+
 // Booking takes a while; the opponent must not wait for it to see the last answer.
 TEST_F(Duelling, TheLastAnswerLeavesBeforeTheDuelIsBooked)
 {

@@ -106,8 +106,10 @@ void Duels::answer(UserId user, const GameAnswer& answer)
     // The computer's time is the player's word either way, and a later one could only help the player.
     if (isComputer)
         duel->sheet.record(otherSide(side), drawn, timers_.now(), TIME_ROUND);
-    // Relayed and confirmed before anything is booked: both games are waiting for it.
+    // Relayed, and then confirmed, before anything is booked: both games are waiting for it, and the
+    // opponent's need not wait for the sender's confirmation to be made.
     relay(*duel, side, duel->sheet.recorded(side, answer.index));
+    sockets_.flush();
     confirm(*duel, side, answer.index);
     sockets_.flush();
     if (duel->sheet.isComplete()) {
