@@ -342,6 +342,23 @@ struct TwoInvitationsRow {
     int latency;
 };
 
+/// The shown one or the held one withdrawn, at each latency.
+std::vector<TwoInvitationsRow> twoInvitationsRows()
+{
+    std::vector<TwoInvitationsRow> rows;
+    for (const bool shown : {true, false}) {
+        for (const int latency : {0, 80, 250})
+            rows.push_back({shown, latency});
+    }
+    return rows;
+}
+
+std::string twoInvitationsRowName(const testing::TestParamInfo<TwoInvitationsRow>& info)
+{
+    return std::string(info.param.shownOneWithdrawn ? "TheShownOne" : "TheHeldOne") +
+           std::to_string(info.param.latency) + "msLatency";
+}
+
 class OneOfTwoInvitationsWithdrawn : public ThreeFriends,
                                      public testing::WithParamInterface<TwoInvitationsRow> {};
 
@@ -373,18 +390,8 @@ TEST_P(OneOfTwoInvitationsWithdrawn, LeavesTheOtherAndOffersNothingWithdrawn)
     EXPECT_FALSE(stayer.sees("DECLINED_CHALLENGE"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn([] {
-                             std::vector<TwoInvitationsRow> rows;
-                             for (const bool shown : {true, false}) {
-                                 for (const int latency : {0, 80, 250})
-                                     rows.push_back({shown, latency});
-                             }
-                             return rows;
-                         }()),
-                         [](const auto& info) {
-                             return std::string(info.param.shownOneWithdrawn ? "TheShownOne" : "TheHeldOne") +
-                                    std::to_string(info.param.latency) + "msLatency";
-                         });
+INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn(twoInvitationsRows()),
+                         twoInvitationsRowName);
 
 /// The same two invitations from a server that names no request in the end of a challenge, as ours did before
 /// it named one: it told the challenged only of the end of their newest invitation.
@@ -457,18 +464,8 @@ TEST_P(OneOfTwoUnnamedEnds, LeavesTheOtherAndTellsNobodyOfARefusal)
     EXPECT_EQ(friendDuelOf(ada), friendDuelOf(stayer));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneOfTwoUnnamedEnds, testing::ValuesIn([] {
-                             std::vector<TwoInvitationsRow> rows;
-                             for (const bool shown : {true, false}) {
-                                 for (const int latency : {0, 80, 250})
-                                     rows.push_back({shown, latency});
-                             }
-                             return rows;
-                         }()),
-                         [](const auto& info) {
-                             return std::string(info.param.shownOneWithdrawn ? "TheShownOne" : "TheHeldOne") +
-                                    std::to_string(info.param.latency) + "msLatency";
-                         });
+INSTANTIATE_TEST_SUITE_P(, OneOfTwoUnnamedEnds, testing::ValuesIn(twoInvitationsRows()),
+                         twoInvitationsRowName);
 
 /// Ben accepts Ada's challenge while she withdraws it, `offset` ms after his tap (before it, when negative),
 /// with that much latency for both.
