@@ -138,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(, LateRound,
                                     std::to_string(row.latency.count()) + "ms";
                          });
 
+/// The server's word on the player's last answer of the duel never reaches the game.
+void loseWordOnLastAnswer(Player& player)
+{
+    player.phone.network.filterIncoming = [](std::string& text) {
+        const std::optional<ChannelFrame> frame = decodeFrame(text);
+        return !frame || frame->event != events::answerTaken.name ||
+               decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index != questionsPerDuel - 1;
+    };
+}
+
 /// The duel's channel fails while the game waits for the word on its last answer, which never comes: the duel
 /// ends as one cut off before its end, under the alert, and the game keeps the server's books.
 TEST(LastAnswerUntold, ADuelCutOffMeanwhileShowsNoResultOfItsOwn)
@@ -146,15 +156,8 @@ TEST(LastAnswerUntold, ADuelCutOffMeanwhileShowsNoResultOfItsOwn)
     auto [ada, ben] = world.twoFriends();
     ada.phone.network.latency = ben.phone.network.latency = 2s;
     ada.patience = ben.patience = 2min;
-    ada.tap("START_A_NEW_GAME");
-    ben.tap("START_A_NEW_GAME");
-    ada.expectScreen(screens::game);
-    ben.expectScreen(screens::game);
-    ada.phone.network.filterIncoming = [](std::string& text) {
-        const std::optional<ChannelFrame> frame = decodeFrame(text);
-        return !frame || frame->event != events::answerTaken.name ||
-               decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index != questionsPerDuel - 1;
-    };
+    startDuel(ada, ben, false);
+    loseWordOnLastAnswer(ada);
     playRounds(ada, rightAfter(300ms), ben, rightAfter(300ms), questionsPerDuel);
     ada.waitUntil("her game waits for the word on her last answer",
                   [&] { return ada.game().waitScreen.isOnScreen(); });
@@ -189,21 +192,8 @@ TEST_P(SuspendedWhileTheLastAnswerIsAwaited, TellsWhatTheServerBookedAndNotThatT
     auto [ada, ben] = world.twoFriends();
     ada.phone.network.latency = ben.phone.network.latency = row.latency;
     ada.patience = ben.patience = 2min;
-    if (friendly) {
-        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
-        ben.tap("ACCEPT_FRIEND_CHALLENGE");
-    } else {
-        ada.tap("START_A_NEW_GAME");
-        ben.tap("START_A_NEW_GAME");
-    }
-    const ScreenName duel = friendly ? screens::game_friends : screens::game;
-    ada.expectScreen(duel);
-    ben.expectScreen(duel);
-    ada.phone.network.filterIncoming = [](std::string& text) {
-        const std::optional<ChannelFrame> frame = decodeFrame(text);
-        return !frame || frame->event != events::answerTaken.name ||
-               decode<TakenAnswer>(frame->data).value_or(TakenAnswer{}).index != questionsPerDuel - 1;
-    };
+    startDuel(ada, ben, friendly);
+    loseWordOnLastAnswer(ada);
     const Move hers =
         row.outcome == Outcome::lost || row.outcome == Outcome::drawn ? wrongAfter(300ms) : rightAfter(300ms);
     const Move his =
@@ -233,10 +223,7 @@ TEST_P(SuspendedWhileTheLastAnswerIsAwaited, TellsWhatTheServerBookedAndNotThatT
     EXPECT_TRUE(onResults) << "the results of the duel she played out";
     ada.wait(3s);
     if (friendly) {
-        const auto reply =
-            decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", ada.token));
-        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)),
-                  recordOf(reply.value().byFriend()));
+        EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), serverRecordOf(world, ada));
         return;
     }
     EXPECT_EQ(booksOf(*ada.game().store.getObjectForKey(keys::profil)),
