@@ -40,6 +40,25 @@ struct Leaving : testing::TestWithParam<Params> {
 
     void startDuel() { rig::startDuel(ada, ben, isFriendly()); }
 
+    /// Both at the row's latency; Ada's game is given a minute for anything to come.
+    void useRowLatency()
+    {
+        ada.phone.network.latency = ben.phone.network.latency = this->GetParam().latency;
+        ada.patience = 1min;
+    }
+
+    /// Both are right in the first round, Ada in 200 ms and Ben in 900 ms, and Ben leaves that way the row's
+    /// `leftAfter` later.
+    void playRoundOneAndLeave(Exit exit)
+    {
+        playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
+        world.wait(this->GetParam().leftAfter);
+        if (exit == Exit::quits)
+            ben.kill();
+        else
+            ben.suspend();
+    }
+
     /// Whether the duel counted, as the survivor's screens said.
     bool adaSeesTheEnd()
     {
@@ -71,16 +90,10 @@ using LeftDuel = Leaving<Row>;
 TEST_P(LeftDuel, TheSurvivorTheServerAndTheNextProfileAgree)
 {
     const Row row = GetParam();
-    ada.phone.network.latency = ben.phone.network.latency = row.latency;
-    ada.patience = 1min;
+    useRowLatency();
     startDuel();
     const auto books = ada.game().store.getObjectForKey(keys::profil);
-    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
-    world.wait(row.leftAfter);
-    if (row.exit == Exit::quits)
-        ben.kill();
-    else
-        ben.suspend();
+    playRoundOneAndLeave(row.exit);
 
     // Where the server's own clock puts the end of the first round.
     const bool counted = adaSeesTheEnd();
@@ -151,16 +164,12 @@ using LostVerdict = LeftDuel;
 
 TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
 {
-    const Row row = GetParam();
-    ada.phone.network.latency = ben.phone.network.latency = row.latency;
-    ada.patience = 1min;
+    useRowLatency();
     ada.phone.network.filterIncoming = [](std::string& text) {
         return decodeFrame(text).value_or(ChannelFrame{}).event != events::playerLeft.name;
     };
     startDuel();
-    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
-    world.wait(row.leftAfter);
-    ben.suspend();
+    playRoundOneAndLeave(Exit::pauses);
 
     const bool counted = adaSeesTheEnd();
     ada.wait(2s);
@@ -182,8 +191,7 @@ using LateVerdict = Leaving<LateRow>;
 TEST_P(LateVerdict, TheSurvivorWaitsForItAndShowsWhatTheServerBooked)
 {
     const LateRow row = GetParam();
-    ada.phone.network.latency = ben.phone.network.latency = row.latency;
-    ada.patience = 1min;
+    useRowLatency();
     auto released = std::make_shared<bool>(false);
     ada.phone.network.filterIncoming = [this, row, released](std::string& text) {
         if (*released || decodeFrame(text).value_or(ChannelFrame{}).event != events::playerLeft.name)
@@ -197,12 +205,7 @@ TEST_P(LateVerdict, TheSurvivorWaitsForItAndShowsWhatTheServerBooked)
     };
     startDuel();
     const auto books = ada.game().store.getObjectForKey(keys::profil);
-    playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
-    world.wait(row.leftAfter);
-    if (row.exit == Exit::quits)
-        ben.kill();
-    else
-        ben.suspend();
+    playRoundOneAndLeave(row.exit);
 
     const bool counted = adaSeesTheEnd();
     ada.wait(std::max<Millis>(row.delay, 2s) + 2s);
