@@ -1,6 +1,7 @@
 // A server core on a virtual clock, and players that talk to it as games do.
 #pragma once
 
+#include "loopback/folders.h"
 #include "loopback/messages.h"
 #include "rules/api_error.h"
 #include "rules/random.h"
@@ -149,6 +150,30 @@ private:
     std::deque<Inbox> inboxes_;
     std::deque<Player> players_;
     std::unique_ptr<Core> core_;
+};
+
+/// A core whose database is a file, so that the writer has a connection of its own. It goes as in a crash
+/// when the test ends, before its folder does.
+class FileCoreTest : public CoreTest {
+protected:
+    void SetUp() override { settings.databaseFile = folder.path() + "/db"; }
+    void TearDown() override { crash(); }
+
+    ScratchFolder folder;
+};
+
+/// Ada and Ben online, against a core on a file.
+class TwoOnlineTest : public FileCoreTest {
+protected:
+    void SetUp() override
+    {
+        FileCoreTest::SetUp();
+        ada = online("ada_lovelace");
+        ben = online("ben_franklin");
+    }
+
+    Player ada;
+    Player ben;
 };
 
 } // namespace kelvaro::server

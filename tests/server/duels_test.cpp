@@ -6,17 +6,8 @@
 namespace kelvaro::server {
 namespace {
 
-class Duelling : public CoreTest {
+class Duelling : public TwoOnlineTest {
 protected:
-    void SetUp() override
-    {
-        settings.databaseFile = folder.path() + "/db";
-        ada = online("ada_lovelace");
-        ben = online("ben_franklin");
-    }
-
-    void TearDown() override { crash(); }
-
     int gamesBooked() { return profileOf(ada).statistics.nbGames + profileOf(ben).statistics.nbGames; }
 
     void startComputerDuel()
@@ -32,10 +23,6 @@ protected:
             clientFrame(events::gameAnswer, ada.duel->channel,
                         {key, 500ms, index, ada.game.id, ada.id, RoundAnswer{computerKey, 1500ms, index}}));
     }
-
-    ScratchFolder folder;
-    Player ada;
-    Player ben;
 };
 
 TEST_F(Duelling, APlayedDuelIsBookedAndEachProfileWaitsForItsPlayerToLeaveTheChannel)

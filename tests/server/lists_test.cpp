@@ -29,11 +29,8 @@ TEST_F(Lists, FriendshipIsMutualAndShowsNoAddress)
     EXPECT_TRUE(profileOf(ben).friends.empty());
 }
 
-class FriendLists : public CoreTest {
+class FriendLists : public FileCoreTest {
 protected:
-    void SetUp() override { settings.databaseFile = folder.path() + "/db"; }
-    void TearDown() override { crash(); }
-
     /// Accounts of the social network that nobody signs in to, "filler_1" and on, made while the server is
     /// down.
     void addAccounts(int count, const std::function<void(Database&)>& more = {})
@@ -62,8 +59,6 @@ protected:
         }
         return made;
     }
-
-    ScratchFolder folder;
 };
 
 TEST_F(FriendLists, AFullListIsRefusedAsSuchOnEitherSideUntilAFriendLeaves)

@@ -5,21 +5,7 @@ namespace kelvaro::server {
 namespace {
 
 /// On a file, so that the writer has a connection of its own, and with a disk that stalls at will.
-class StalledWrites : public CoreTest {
-protected:
-    void SetUp() override
-    {
-        settings.databaseFile = folder.path() + "/db";
-        ada = online("ada_lovelace");
-        ben = online("ben_franklin");
-    }
-
-    void TearDown() override { crash(); }
-
-    ScratchFolder folder;
-    Player ada;
-    Player ben;
-};
+using StalledWrites = TwoOnlineTest;
 
 TEST_F(StalledWrites, ProbesReadsAndRelaysGoOnWhileAWriteWaits)
 {
