@@ -139,10 +139,7 @@ TEST(LeftDuel, AnAnswerOnItsWayWhenTheOpponentLeavesCountsTheSameOnBothSides)
         auto [ada, ben] = world.twoFriends();
         ada.phone.network.latency = ben.phone.network.latency = 250ms;
         ada.patience = 1min;
-        ada.tap("START_A_NEW_GAME");
-        ben.tap("START_A_NEW_GAME");
-        ada.expectScreen(screens::game);
-        ben.expectScreen(screens::game);
+        startDuel(ada, ben, false);
         const auto books = ada.game().store.getObjectForKey(keys::profil);
         playRounds(ada, rightAfter(0ms), ben, wrongAfter(0ms), round - 1);
         waitForButtons(ada);
@@ -260,9 +257,7 @@ struct BothLeave : testing::TestWithParam<BothLeaveRow> {
     char bookedFor(const Player& player)
     {
         if (isFriendly()) {
-            const auto reply =
-                decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
-            const std::vector<int> record = recordOf(reply.value().byFriend());
+            const std::vector<int> record = serverRecordOf(world, player);
             if (record.empty())
                 return '-';
             return record[0] > 0 ? 'w' : record[1] > 0 ? 'd' : 'l';
@@ -302,10 +297,8 @@ struct BothLeave : testing::TestWithParam<BothLeaveRow> {
     std::pair<std::string, std::string> books(const Player& player)
     {
         if (isFriendly()) {
-            const auto reply =
-                decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", player.token));
             return {testing::PrintToString(recordOf(player.game().store.valueForKey(keys::friends_stats))),
-                    testing::PrintToString(recordOf(reply.value().byFriend()))};
+                    testing::PrintToString(serverRecordOf(world, player))};
         }
         return {booksOf(player.profile()), booksOf(world.server.profileOf(player.name))};
     }
@@ -318,16 +311,7 @@ TEST_P(BothLeave, EachGameSaysWhatTheServerBookedForItsPlayer)
     const BothLeaveRow row = GetParam();
     ada.phone.network.latency = ben.phone.network.latency = row.latency;
     ada.patience = ben.patience = 1min;
-    if (isFriendly()) {
-        ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
-        ben.tap("ACCEPT_FRIEND_CHALLENGE");
-    } else {
-        ada.tap("START_A_NEW_GAME");
-        ben.tap("START_A_NEW_GAME");
-    }
-    const ScreenName duel = isFriendly() ? screens::game_friends : screens::game;
-    ada.expectScreen(duel);
-    ben.expectScreen(duel);
+    startDuel(ada, ben, isFriendly());
     playRounds(ada, rightAfter(200ms), ben, rightAfter(900ms));
     world.wait(row.benAfter);
     ben.suspend();
@@ -390,10 +374,7 @@ TEST_P(GivingUpAFriendDuel, IsToldOnceAndOnlyWhenTheServerCountsIt)
     World world{{.server = {.premiumForAll = true}}};
     auto [ada, ben] = world.twoFriends();
     ada.phone.network.latency = ben.phone.network.latency = giving.latency;
-    ada.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON");
-    ben.tap("ACCEPT_FRIEND_CHALLENGE");
-    ada.expectScreen(screens::game_friends);
-    ben.expectScreen(screens::game_friends);
+    startDuel(ada, ben, true);
     playRounds(ada, rightAfter(), ben, wrongAfter(), giving.roundsPlayed);
     waitForButtons(ada).suspend().wait(2s).resume();
 
@@ -407,10 +388,8 @@ TEST_P(GivingUpAFriendDuel, IsToldOnceAndOnlyWhenTheServerCountsIt)
     ada.expectScreen(screens::home_friends).wait(3s);
     EXPECT_FALSE(ada.sees("AV_DESCTIPTION_PREVENT_CHEATING")) << "a second alert for the same duel";
 
-    const auto reply =
-        decode<FriendsStatsReply>(world.server.call("GET", "/friends/statistics/", "", ada.token));
     const std::vector<int> expected = giving.counts ? std::vector{0, 0, 1} : std::vector<int>{};
-    EXPECT_EQ(recordOf(reply.value().byFriend()), expected) << "on the server";
+    EXPECT_EQ(serverRecordOf(world, ada), expected) << "on the server";
     EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), expected) << "in the game";
 }
 
