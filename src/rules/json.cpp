@@ -1,16 +1,16 @@
 #include "rules/json.h"
 
+#include "rules/json_tape.h"
 #include "rules/json_text.h"
+#include "rules/json_writer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace kelvaro {
 
