@@ -1,4 +1,5 @@
 #include "desktop/desktop_test.h"
+#include "loopback/captions.h"
 #include "loopback/loopback.h"
 #include "rig/window/window_player.h"
 #include "services/server_api.h"
@@ -10,25 +11,10 @@ namespace {
 /// Each photo's caption in German, by id, as baked for the server.
 std::map<std::string, std::string> germanCaptions()
 {
-    struct Entry {
-        QuestionId id;
-        std::map<std::string, std::string> tips;
-        void members(JsonValue& json)
-        {
-            json("id", id);
-            json("tips", tips);
-        }
-    };
-    struct Bank {
-        std::vector<Entry> questions;
-        void members(JsonValue& json) { json("questions", questions); }
-    };
     std::map<std::string, std::string> captions;
-    const std::string text =
-        DiskFiles(findAssets(), "").read({Folder::Resource, "server/questions.json"}).value_or("");
-    for (const Entry& entry : decode<Bank>(text, Decoding::lenient).value_or(Bank{}).questions) {
-        if (entry.tips.contains("de"))
-            captions[entry.id.text()] = entry.tips.at("de");
+    for (const auto& [id, tips] : server::bakedCaptions()) {
+        if (tips.contains("de"))
+            captions[id] = tips.at("de");
     }
     return captions;
 }
