@@ -1,9 +1,8 @@
 #include "app_fixture.h"
 #include "rig/world/duel_play.h"
+#include "rig/world/reconnections.h"
 #include "ui/pager/captures.h"
 #include "ui/session.h"
-
-#include <algorithm>
 
 namespace kelvaro::rig {
 namespace {
@@ -96,44 +95,10 @@ TEST_F(Presence, AlreadyBeingConnectedLeadsToOneReconnectionOnTheNamedChannel)
     EXPECT_FALSE(player.sees(lostConnection));
 }
 
-std::size_t pingsSent(const Player& player)
-{
-    std::size_t count = 0;
-    for (const auto& connection : player.phone.network.connections)
-        count += std::ranges::count_if(connection->sent, [](const std::string& text) {
-            return decodeFrame(text).value_or(ChannelFrame{}).event == events::ping.name;
-        });
-    return count;
-}
-
 TEST_F(Presence, PingsGoOnEveryMinuteAfterEachWayOfReconnecting)
 {
     Player& player = atHome();
-    Game& game = player.game();
-    const std::vector<std::pair<std::string, Callback>> ways{
-        {"a missed pong",
-         [&] {
-             player.phone.network.filterIncoming = [](const std::string& text) {
-                 return decodeFrame(text).value_or(ChannelFrame{}).event != events::pong.name;
-             };
-             player.wait(91s).phone.network.filterIncoming = {};
-         }},
-        {"client_not_connected",
-         [&] {
-             player.phone.network.script(
-                 "POST", "/games/data/report",
-                 {401, encode(ApiError{std::string(errorCodes::clientNotConnected)})});
-             player.run([](Game& game) { game.server.reportQuestion(QuestionId(7)); });
-         }},
-        {"client_already_connected",
-         [&] { player.receive(events::clientAlreadyConnected, {game.PHManager.channel_name}); }},
-        {"a server restart", [&] {
-             world.server.stop();
-             player.wait(5s);
-             world.server.start();
-         }}};
-
-    for (const auto& [way, reconnect] : ways) {
+    for (const auto& [way, reconnect] : waysOfReconnecting(world, player)) {
         SCOPED_TRACE(way);
         const std::size_t connections = player.phone.network.connections.size();
         reconnect();

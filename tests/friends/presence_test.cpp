@@ -1,6 +1,6 @@
 #include "features/friends/challenge_queue.h"
+#include "rig/world/reconnections.h"
 #include "rig/world/world.h"
-#include "rules/api_error.h"
 #include "rules/channel.h"
 
 #include <gtest/gtest.h>
@@ -135,16 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                "msLatency";
     });
 
-std::size_t pingsSent(const Player& player)
-{
-    std::size_t count = 0;
-    for (const auto& connection : player.phone.network.connections)
-        count += std::ranges::count_if(connection->sent, [](const std::string& text) {
-            return decodeFrame(text).value_or(ChannelFrame{}).event == events::ping.name;
-        });
-    return count;
-}
-
 /// Two friends online; Ada's presence connection is made again in one of the ways a game reconnects, with
 /// that much latency for both.
 class KeepAlive : public ASuspension {};
@@ -155,35 +145,12 @@ TEST_P(KeepAlive, BothPingEveryMinuteAndSeeEachOtherOnlineAfterEachWayOfReconnec
     ada.phone.network.latency = ben.phone.network.latency = Millis(latency);
     ada.tap("FRIENDS_MODE");
     ben.tap("FRIENDS_MODE");
-    Game& game = ada.game();
-    const std::vector<std::pair<std::string, Callback>> ways{
-        {"a missed pong",
-         [&] {
-             ada.phone.network.filterIncoming = [](const std::string& text) {
-                 return decodeFrame(text).value_or(ChannelFrame{}).event != events::pong.name;
-             };
-             ada.wait(91s).phone.network.filterIncoming = {};
-         }},
-        {"client_not_connected",
-         [&] {
-             ada.phone.network.script("POST", "/games/data/report",
-                                      {401, encode(ApiError{std::string(errorCodes::clientNotConnected)})});
-             ada.run([](Game& game) { game.server.reportQuestion(QuestionId(7)); });
-         }},
-        {"client_already_connected",
-         [&] { ada.receive(events::clientAlreadyConnected, {game.PHManager.channel_name}); }},
-        {"a server restart",
-         [&] {
-             world.server.stop();
-             world.wait(5s);
-             world.server.start();
-         }},
-        {"a short suspension", [&] { ada.suspend().wait(4s).resume(); }},
-        {"a long suspension", [&] { ada.suspend().wait(40s).resume(); }}};
+    std::vector<std::pair<std::string, Callback>> ways = waysOfReconnecting(world, ada);
+    ways.emplace_back("a short suspension", [&] { ada.suspend().wait(4s).resume(); });
+    ways.emplace_back("a long suspension", [&] { ada.suspend().wait(40s).resume(); });
 
     for (const auto& [way, reconnect] : ways) {
         SCOPED_TRACE(way);
-        std::cerr << "DBG " << way << "\n";
         const std::size_t connections = ada.phone.network.connections.size();
         reconnect();
         ada.waitUntil("a new presence connection",
