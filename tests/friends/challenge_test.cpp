@@ -1,4 +1,5 @@
 #include "features/friends/challenge_queue.h"
+#include "friends/moments.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "ui/params/duel_start_params.h"
@@ -331,9 +332,8 @@ TEST_P(AWithdrawalBesideTheAccept, LeavesTheAcceptedDuelAFriendDuel)
     EXPECT_FALSE(isBusy(ada));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AWithdrawalBesideTheAccept, testing::Range(-100, 101, 20), [](const auto& offset) {
-    return (offset.param < 0 ? "Before" : "After") + std::to_string(std::abs(offset.param)) + "ms";
-});
+INSTANTIATE_TEST_SUITE_P(, AWithdrawalBesideTheAccept, testing::Range(-100, 101, 20),
+                         [](const auto& offset) { return offsetName(offset.param); });
 
 /// Linnea's invitation is on Ada's screen and Ben's, newer, is held behind its popup; then one of the two
 /// friends withdraws theirs, with that much latency for all three.
@@ -469,13 +469,7 @@ INSTANTIATE_TEST_SUITE_P(, OneOfTwoUnnamedEnds, testing::ValuesIn(twoInvitations
 
 /// Ben accepts Ada's challenge while she withdraws it, `offset` ms after his tap (before it, when negative),
 /// with that much latency for both.
-struct AcceptAndWithdrawalRow {
-    int latency;
-    int offset;
-};
-
-class AnAcceptBesideTheWithdrawal : public Challenge,
-                                    public testing::WithParamInterface<AcceptAndWithdrawalRow> {};
+class AnAcceptBesideTheWithdrawal : public Challenge, public testing::WithParamInterface<Moment> {};
 
 TEST_P(AnAcceptBesideTheWithdrawal, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
 {
@@ -507,28 +501,13 @@ TEST_P(AnAcceptBesideTheWithdrawal, EndsInOneDuelForBothOrInNoneWithNothingLeftO
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheWithdrawal, testing::ValuesIn([] {
-                             std::vector<AcceptAndWithdrawalRow> rows;
-                             for (const int latency : {0, 80, 250}) {
-                                 for (const int offset : {-300, -100, -40, 0, 40, 100, 200, 300, 500, 700})
-                                     rows.push_back({latency, offset});
-                             }
-                             return rows;
-                         }()),
-                         [](const auto& info) {
-                             return std::to_string(info.param.latency) + "msLatency" +
-                                    (info.param.offset < 0 ? "Before" : "After") +
-                                    std::to_string(std::abs(info.param.offset)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheWithdrawal,
+                         testing::ValuesIn(momentsAt({-300, -100, -40, 0, 40, 100, 200, 300, 500, 700})),
+                         momentName);
 
 /// Ben accepts Ada's challenge about the moment when it runs out on the server: `offset` ms after the minute
 /// since she sent it, with that much latency for both.
-struct ExpiryRow {
-    int latency;
-    int offset;
-};
-
-class AnAcceptBesideTheExpiry : public Challenge, public testing::WithParamInterface<ExpiryRow> {};
+class AnAcceptBesideTheExpiry : public Challenge, public testing::WithParamInterface<Moment> {};
 
 TEST_P(AnAcceptBesideTheExpiry, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
 {
@@ -557,19 +536,9 @@ TEST_P(AnAcceptBesideTheExpiry, EndsInOneDuelForBothOrInNoneWithNothingLeftOpen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheExpiry, testing::ValuesIn([] {
-                             std::vector<ExpiryRow> rows;
-                             for (const int latency : {0, 80, 250}) {
-                                 for (const int offset : {-600, -300, -150, -80, -40, 0, 40, 80, 150, 300})
-                                     rows.push_back({latency, offset});
-                             }
-                             return rows;
-                         }()),
-                         [](const auto& info) {
-                             return std::to_string(info.param.latency) + "msLatency" +
-                                    (info.param.offset < 0 ? "Before" : "After") +
-                                    std::to_string(std::abs(info.param.offset)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(, AnAcceptBesideTheExpiry,
+                         testing::ValuesIn(momentsAt({-600, -300, -150, -80, -40, 0, 40, 80, 150, 300})),
+                         momentName);
 
 /// Ada's own challenge to Ben ends while Linnea's to her is held back by the lobby.
 class OwnChallengeEnds : public ThreeFriends, public testing::WithParamInterface<CancelReason> {};

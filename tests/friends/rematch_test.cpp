@@ -1,3 +1,4 @@
+#include "friends/moments.h"
 #include "rig/world/duel_play.h"
 #include "rig/world/world.h"
 #include "rules/events.h"
@@ -187,12 +188,7 @@ TEST_F(Rematch, AcceptingAWithdrawnRequestEndsAtOnceAndWithdrawsItsOwn)
 
 /// Ben asks for a rematch while Ada leaves the results, `offset` ms after his tap (before it, when negative),
 /// with that much latency for both.
-struct LeavingRow {
-    int latency;
-    int offset;
-};
-
-class ARematchBesideTheLeaving : public Rematch, public testing::WithParamInterface<LeavingRow> {};
+class ARematchBesideTheLeaving : public Rematch, public testing::WithParamInterface<Moment> {};
 
 TEST_P(ARematchBesideTheLeaving, IsOfferedWhileItStandsAndOnlyThen)
 {
@@ -224,19 +220,9 @@ TEST_P(ARematchBesideTheLeaving, IsOfferedWhileItStandsAndOnlyThen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ARematchBesideTheLeaving, testing::ValuesIn([] {
-                             std::vector<LeavingRow> rows;
-                             for (const int latency : {0, 80, 250}) {
-                                 for (const int offset : {-300, -100, -40, 0, 40, 100, 200, 300, 500})
-                                     rows.push_back({latency, offset});
-                             }
-                             return rows;
-                         }()),
-                         [](const auto& info) {
-                             return std::to_string(info.param.latency) + "msLatency" +
-                                    (info.param.offset < 0 ? "Before" : "After") +
-                                    std::to_string(std::abs(info.param.offset)) + "ms";
-                         });
+INSTANTIATE_TEST_SUITE_P(, ARematchBesideTheLeaving,
+                         testing::ValuesIn(momentsAt({-300, -100, -40, 0, 40, 100, 200, 300, 500})),
+                         momentName);
 
 /// Ben asks for a rematch and then withdraws it in his lobby, or quits the game, `offset` ms after Ada taps
 /// accept in the popup (before it, when negative), with that much latency for both.
@@ -331,17 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
     , ARematchBesideItsEnd, testing::ValuesIn([] {
         std::vector<RematchEndRow> rows;
         for (const bool quits : {false, true}) {
-            for (const int latency : {0, 80, 250}) {
-                for (const int offset : {-600, -300, -100, -40, 0, 40, 100, 200, 300, 500, 700})
-                    rows.push_back({quits, latency, offset});
-            }
+            for (const Moment& moment : momentsAt({-600, -300, -100, -40, 0, 40, 100, 200, 300, 500, 700}))
+                rows.push_back({quits, moment.latency, moment.offset});
         }
         return rows;
     }()),
     [](const auto& info) {
-        return std::string(info.param.quits ? "Quits" : "Withdraws") + std::to_string(info.param.latency) +
-               "msLatency" + (info.param.offset < 0 ? "Before" : "After") +
-               std::to_string(std::abs(info.param.offset)) + "ms";
+        return std::string(info.param.quits ? "Quits" : "Withdraws") +
+               momentText({info.param.latency, info.param.offset});
     });
 
 } // namespace
