@@ -248,13 +248,19 @@ protected:
     /// that Ada is busy.
     void linneaChallengesAndWithdraws()
     {
+        linneaChallengesAda();
+        ada.waitUntil("Linnea's invitation is held", [&] { return holdsInvitation(ada); });
+        linnea.tap("BACK").expectScreen(screens::home_friends);
+    }
+
+    /// From her game's own queue, as a challenge from her list does.
+    void linneaChallengesAda()
+    {
         linnea.run([&](Game& game) {
             friends::ChallengeQueue::of(game).challenge(
                 game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
         });
         linnea.expectScreen(screens::waiting_opponent);
-        ada.waitUntil("Linnea's invitation is held", [&] { return holdsInvitation(ada); });
-        linnea.tap("BACK").expectScreen(screens::home_friends);
     }
 
     void expectNothingOffered()
@@ -296,11 +302,7 @@ TEST_P(AWithdrawalBesideTheAccept, LeavesTheAcceptedDuelAFriendDuel)
 {
     ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
     ada.expect("marco_88 challenges you to a duel!");
-    linnea.run([&](Game& game) {
-        friends::ChallengeQueue::of(game).challenge(
-            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
-    });
-    linnea.expectScreen(screens::waiting_opponent);
+    linneaChallengesAda();
     ada.waitUntil("Linnea's invitation is held", [&] { return holdsInvitation(ada); });
     for (Player* player : {&ada, &ben, &linnea})
         player->phone.network.latency = 80ms;
@@ -359,26 +361,37 @@ std::string twoInvitationsRowName(const testing::TestParamInfo<TwoInvitationsRow
            std::to_string(info.param.latency) + "msLatency";
 }
 
-class OneOfTwoInvitationsWithdrawn : public ThreeFriends,
-                                     public testing::WithParamInterface<TwoInvitationsRow> {};
+class TwoInvitations : public ThreeFriends, public testing::WithParamInterface<TwoInvitationsRow> {
+protected:
+    void useRowLatency()
+    {
+        for (Player* player : {&ada, &ben, &linnea})
+            player->phone.network.latency = Millis(GetParam().latency);
+    }
+
+    /// Linnea's invitation comes to Ada's screen and Ben's is held behind it; then the row's one is
+    /// withdrawn. Gives the one who withdrew and the one whose invitation stands.
+    std::pair<Player&, Player&> withdrawOneOfTwo()
+    {
+        linneaChallengesAda();
+        ada.expect("Linnea challenges you to a duel!");
+        ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
+        ada.waitUntil("Ben's invitation is held", [&] { return holdsInvitation(ada); });
+
+        Player& withdrawer = GetParam().shownOneWithdrawn ? linnea : ben;
+        Player& stayer = GetParam().shownOneWithdrawn ? ben : linnea;
+        withdrawer.tap("BACK").expectScreen(screens::home_friends);
+        ada.wait(2s);
+        return {withdrawer, stayer};
+    }
+};
+
+using OneOfTwoInvitationsWithdrawn = TwoInvitations;
 
 TEST_P(OneOfTwoInvitationsWithdrawn, LeavesTheOtherAndOffersNothingWithdrawn)
 {
-    for (Player* player : {&ada, &ben, &linnea})
-        player->phone.network.latency = Millis(GetParam().latency);
-    linnea.run([&](Game& game) {
-        friends::ChallengeQueue::of(game).challenge(
-            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
-    });
-    linnea.expectScreen(screens::waiting_opponent);
-    ada.expect("Linnea challenges you to a duel!");
-    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
-    ada.waitUntil("Ben's invitation is held", [&] { return holdsInvitation(ada); });
-
-    Player& withdrawer = GetParam().shownOneWithdrawn ? linnea : ben;
-    Player& stayer = GetParam().shownOneWithdrawn ? ben : linnea;
-    withdrawer.tap("BACK").expectScreen(screens::home_friends);
-    ada.wait(2s);
+    useRowLatency();
+    const auto [withdrawer, stayer] = withdrawOneOfTwo();
     const std::string withdrawn = withdrawer.name + " challenges you to a duel!";
     const std::string standing = stayer.name + " challenges you to a duel!";
     EXPECT_FALSE(ada.sees(withdrawn)) << "a withdrawn challenge is still offered";
@@ -395,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(, OneOfTwoInvitationsWithdrawn, testing::ValuesIn(twoIn
 
 /// The same two invitations from a server that names no request in the end of a challenge, as ours did before
 /// it named one: it told the challenged only of the end of their newest invitation.
-class OneOfTwoUnnamedEnds : public ThreeFriends, public testing::WithParamInterface<TwoInvitationsRow> {
+class OneOfTwoUnnamedEnds : public TwoInvitations {
 protected:
     /// The text of the `id` member of a frame's data, or nothing.
     static std::string idIn(const std::string& frame)
@@ -431,27 +444,13 @@ protected:
 
 TEST_P(OneOfTwoUnnamedEnds, LeavesTheOtherAndTellsNobodyOfARefusal)
 {
-    const auto [shownOneWithdrawn, latency] = GetParam();
-    for (Player* player : {&ada, &ben, &linnea})
-        player->phone.network.latency = Millis(latency);
+    useRowLatency();
     serveUnnamedEnds();
-    linnea.run([&](Game& game) {
-        friends::ChallengeQueue::of(game).challenge(
-            game.lifetime, {.opponent = {ada.profile().id, ada.name, ""}, .origin = "send_request"});
-    });
-    linnea.expectScreen(screens::waiting_opponent);
-    ada.expect("Linnea challenges you to a duel!");
-    ben.tap("FRIENDS_MODE").tap("CHALLENGE_FRIEND_BUTTON").expectScreen(screens::waiting_opponent);
-    ada.waitUntil("Ben's invitation is held", [&] { return holdsInvitation(ada); });
-
-    Player& withdrawer = shownOneWithdrawn ? linnea : ben;
-    Player& stayer = shownOneWithdrawn ? ben : linnea;
-    withdrawer.tap("BACK").expectScreen(screens::home_friends);
-    ada.wait(2s);
+    const auto [withdrawer, stayer] = withdrawOneOfTwo();
     EXPECT_EQ(ends_, 1);
     const std::string withdrawn = withdrawer.name + " challenges you to a duel!";
     const std::string standing = stayer.name + " challenges you to a duel!";
-    if (shownOneWithdrawn) {
+    if (GetParam().shownOneWithdrawn) {
         // Ada's game is never told: the reply to the accept says that the challenge had ended.
         ada.expect(withdrawn).tap("ACCEPT_FRIEND_CHALLENGE").expectAlert("ERROR_CHALLENGE_FAILED").tap("OK");
         EXPECT_FALSE(linnea.wait(1s).sees("FRIEND_CHALLENGE_RECEIVED"));
