@@ -166,7 +166,7 @@ TEST_P(LostVerdict, TheSurvivorStillShowsWhatTheServerBooked)
         return decodeFrame(text).value_or(ChannelFrame{}).event != events::playerLeft.name;
     };
     startDuel();
-    playRoundOneAndLeave(Exit::pauses);
+    playRoundOneAndLeave(GetParam().exit);
 
     const bool counted = adaSeesTheEnd();
     ada.wait(2s);

@@ -357,7 +357,8 @@ TEST_F(RandomDuel, AChannelThatFallsSilentEndsTheDuelToo)
     playRounds(ada, rightAfter()).wait(44s);
     EXPECT_TRUE(ada.game().screens.isCurrent(screens::game));
 
-    ada.wait(2s);
+    // The game then waits for the server to say what it booked, which cannot reach it either, 6 s at most.
+    ada.wait(8s);
     EXPECT_TRUE(ada.sees("AV_DESCRIPTION_CONNECTION_ERROR"));
     ada.expectScreen(screens::home2);
 }

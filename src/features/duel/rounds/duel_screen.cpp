@@ -252,9 +252,19 @@ void DuelScreen::finish(EndReason reason)
         goHomeUnderAlert(reason);
 }
 
+/// The channel that failed may have taken with it the server's word that the opponent had left first, or the
+/// last of the answers: what the server then says it booked tells whether there are results to show.
 void DuelScreen::endCutOff(EndReason reason)
 {
-    goHomeUnderAlert(reason);
+    const bool answeredAll = hasAnsweredAll();
+    const bool decided = isDecidedHere();
+    learnWhatGivingUpBooked([this, reason, answeredAll, decided](std::optional<DuelResult> booked) {
+        if (booked && answeredAll && isBookedAsPlayedOut(*booked, decided))
+            return showBookedResults(*booked);
+        if (booked == DuelResult::won)
+            return endGameBehaviour(EndReason::player_left);
+        goHomeUnderAlert(reason);
+    });
 }
 
 bool DuelScreen::isBookedAsPlayedOut(DuelResult booked, bool decided) const

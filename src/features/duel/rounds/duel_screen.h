@@ -64,7 +64,8 @@ protected:
     /// Says what the server booked for the player in the duel that this game has just left: a loss for giving
     /// it up, or a win when the opponent had left first; nothing when it does not count.
     virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
-    /// Ends a duel whose channel failed before it was over: by default, home under the alert.
+    /// Ends a duel whose channel failed before it was over: by default, with the results of what the server
+    /// booked, or home under the alert.
     virtual void endCutOff(EndReason reason);
     /// Whether the server booked the duel, whose every own answer this game had sent before it left, as
     /// played out and as the results here would show it: by default, when both last answers had come here
