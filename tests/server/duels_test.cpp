@@ -157,6 +157,9 @@ protected:
             advance(1ms);
             break;
         }
+        // The game closes the channel afterwards, which would end the duel by itself: each way must
+        // already have ended it.
+        EXPECT_EQ(ben.presence->count("player_left"), 1) << "told before the leaver closes the channel";
         leaveChannel(ada);
     }
 };
