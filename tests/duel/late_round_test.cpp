@@ -221,6 +221,16 @@ TEST_P(SuspendedWhileTheLastAnswerIsAwaited, TellsWhatTheServerBookedAndNotThatT
     const bool onResults = friendly ? ada.game().screens.isCurrent(screens::stats_end_friends)
                                     : ada.game().screens.isCurrent(screens::stats_end_game);
     EXPECT_TRUE(onResults) << "the results of the duel she played out";
+    const std::any& params = ada.game().screens.params();
+    std::optional<DuelResult> shown;
+    if (const auto* results = std::any_cast<FriendDuelResultParams>(&params))
+        shown = results->result;
+    else if (const auto* results = std::any_cast<DuelResultParams>(&params))
+        shown = results->result;
+    const DuelResult played = row.outcome == Outcome::won    ? DuelResult::won
+                              : row.outcome == Outcome::lost ? DuelResult::lost
+                                                             : DuelResult::drawn;
+    EXPECT_EQ(shown, played) << "the result of the answers she and Ben gave";
     ada.wait(3s);
     if (friendly) {
         EXPECT_EQ(recordOf(ada.game().store.valueForKey(keys::friends_stats)), serverRecordOf(world, ada));
