@@ -196,6 +196,7 @@ protected:
         };
         step();
         ben.wait(1s).phone.network.filterIncoming = {};
+        EXPECT_EQ(duel.empty(), GetParam()) << "the duel is held back only when the reply is to come first";
         if (!duel.empty()) {
             EXPECT_TRUE(isBusy(ben));
             ben.connection("presence-")->deliver(duel);
