@@ -73,6 +73,7 @@ TEST_F(Launching, TheLoadingPictureIsTheHomeScreensOneBesideTheTabletMenu)
         ASSERT_TRUE(picture && picture->file().name == "images/choose_mode/bg_home3modes.png");
         const Rect shown = picture->stageBounds();
         EXPECT_NEAR(shown.left, c.area.left, 0.01);
+        EXPECT_NEAR(shown.top, c.area.top, 0.01);
         EXPECT_NEAR(shown.right, c.area.right, 0.01);
         EXPECT_NEAR(shown.bottom, c.area.bottom, 0.01);
     }
