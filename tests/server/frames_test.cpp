@@ -14,11 +14,13 @@ TEST(Frames, TheAcceptKeyIsTheHashOfTheClientsKey)
         {"dGhlIHNhbXBsZSBub25jZQ==", "s3pPLMBiTxaQ9kYGzzhZRbK+xOo="},
         {"", "Kfh9QIsMVZcl6xEPYxPHzW8SZ8w="},
         {"abc", "zwKd5BnoWxQ6GxTxxSmBSHGHX9M="},
+        {std::string(19, 'A'), "aY4PwGcVNJA8APkO5DyVUWJM+GI="},
         {std::string(20, 'A'), "/3M+5HFywElctYU7s1JYO+XV104="},
         {std::string(24, 'A'), "+1XVGPukJlMRXVi0YzK5bWQz38s="},
         {std::string(27, 'B'), "MYhkOfuKtqda67TgcbirL1Nnbyw="},
         {std::string(28, 'C'), "SE8WIymgq1alTxpvhguckHRqUik="},
         {std::string(91, 'D'), "C7jPADRk8pnLg4N6GZk+36YKLrs="},
+        {std::string(92, 'D'), "8+SJSKtL3v7kXb0tGkF3TSG2w70="},
         {std::string(100, 'E'), "LN6nHlbuwdHCtmlALTpD6ZZLCW0="}};
     for (const auto& [key, accept] : keys)
         EXPECT_EQ(acceptKey(key), accept) << key.size();
