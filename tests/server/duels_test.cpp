@@ -222,6 +222,7 @@ TEST_F(Duelling, AnAnswerCannotClaimLessTimeThanTheServerHasSeenPass)
     };
     // The second round begins on the screens 5.5 s after both first answers at the soonest.
     for (const Case& sent : {Case{"before the round can have begun", 2499ms, 0ms, 10},
+                             {"as soon as the allowance for the network lets it count", 2500ms, 0ms, 20},
                              {"as soon as it can have begun", 5500ms, 0ms, 20},
                              {"within the allowance", 8500ms, 0ms, 20},
                              {"nine seconds in, claiming none", 14500ms, 0ms, 14},
