@@ -138,6 +138,24 @@ TEST_F(FriendRounds, ADeadChannelEndsTheDuelAsTheServerBookedIt)
     EXPECT_EQ(onServer.value().byFriend().at(ben.profile().id).l, 1);
 }
 
+/// The server keeps no scores of a friend duel. A game whose channel failed with its own answer lost on the
+/// way shows no results made of it: the lists show the loss that the server booked, and the friend's results
+/// the points it took.
+TEST_F(FriendRounds, ACutOffThatLostAnAnswerShowsNoScoresOfItsOwn)
+{
+    playRounds(ada, rightAfter(300ms), ben, rightAfter(500ms));
+    ada.connection("private-")->onText = {};
+    playRounds(ada, rightAfter(300ms), ben, rightAfter(500ms));
+    ada.wait(200ms).phone.network.cutConnections();
+
+    ada.expectAlert("AV_DESCRIPTION_CONNECTION_ERROR").tap("OK").expectScreen(screens::home_friends);
+    EXPECT_THAT(recordOf(ada), ElementsAre(0, 0, 1));
+    const FriendDuelResultParams his = resultOf(ben.tap("OK"));
+    EXPECT_EQ(his.result, DuelResult::won);
+    EXPECT_EQ(his.player1.score, 40);
+    EXPECT_EQ(his.player2.score, 20) << "Ada's points as the server took them";
+}
+
 TEST_F(FriendRounds, AnUnlistedOpponentIsListedOnceTheDuelIsUnderWay)
 {
     const auto listed = ada.game().store.getOrCreate(keys::friends);

@@ -92,6 +92,25 @@ void RandomDuelScreen::learnWhatGivingUpBooked(std::function<void(std::optional<
     });
 }
 
+/// The channel that failed may have taken with it the server's word that the opponent had left first, or the
+/// last of the answers: the profile that follows says whether and how the duel was booked, and with which of
+/// this player's points.
+void RandomDuelScreen::endCutOff(EndReason reason)
+{
+    const bool answeredAll = hasAnsweredAll();
+    const bool decided = isDecidedHere();
+    learnWhatGivingUpBooked([this, reason, answeredAll, decided](std::optional<DuelResult> booked) {
+        if (booked && answeredAll && isBookedAsPlayedOut(*booked, decided))
+            return showBookedResults(*booked);
+        if (booked != DuelResult::won)
+            return goHomeUnderAlert(reason);
+        openResults(
+            EndReason::player_left,
+            booked_ ? std::optional(std::pair(booked_->player1.score, std::max(booked_->player2.score, 0)))
+                    : std::nullopt);
+    });
+}
+
 /// The season's list says how the duel ended, and with which scores: those of the answers as the server took
 /// them, which this game may not have been told of before it left.
 bool RandomDuelScreen::isBookedAsPlayedOut(DuelResult booked, bool decided) const

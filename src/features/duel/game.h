@@ -18,6 +18,7 @@ private:
     void answerScored(Player player) override;
     void endGameBehaviour(EndReason reason) override;
     void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told) override;
+    void endCutOff(EndReason reason) override;
     bool isBookedAsPlayedOut(DuelResult booked, bool decided) const override;
     void showBookedResults(DuelResult booked) override;
 

@@ -113,7 +113,9 @@ void FriendDuelScreen::endCutOff(EndReason reason)
         const PlayerRecord& before = gameInfos().player1;
         if (record && record->w > before.nbWins)
             return showResults(DuelResult::won, *record, EndReason::player_left);
-        if (record && record->l > before.nbLosses())
+        // The server keeps no scores of a friend duel: the results show the tallies here only where they
+        // hold what it took, and otherwise the lists show the loss.
+        if (record && record->l > before.nbLosses() && holdsWhatTheServerTook())
             return showResults(DuelResult::lost, *record, EndReason::game_succeed);
         goHomeUnderAlert(reason);
     });

@@ -121,6 +121,13 @@ bool DuelScreen::isDecidedHere() const
            engine_.tally(Player::opponent).answers.size() == rounds;
 }
 
+bool DuelScreen::holdsWhatTheServerTook() const
+{
+    const std::size_t own = engine_.tally(Player::user).answers.size();
+    return engine_.tally(Player::opponent).answers.size() == own &&
+           (answersTaken_ == 0 || answersTaken_ == own);
+}
+
 bool DuelScreen::awaitsLastAnswerTaken() const
 {
     return answersTaken_ > 0 && answersTaken_ < gameInfos().data.size();
@@ -252,19 +259,9 @@ void DuelScreen::finish(EndReason reason)
         goHomeUnderAlert(reason);
 }
 
-/// The channel that failed may have taken with it the server's word that the opponent had left first, or the
-/// last of the answers: what the server then says it booked tells whether there are results to show.
 void DuelScreen::endCutOff(EndReason reason)
 {
-    const bool answeredAll = hasAnsweredAll();
-    const bool decided = isDecidedHere();
-    learnWhatGivingUpBooked([this, reason, answeredAll, decided](std::optional<DuelResult> booked) {
-        if (booked && answeredAll && isBookedAsPlayedOut(*booked, decided))
-            return showBookedResults(*booked);
-        if (booked == DuelResult::won)
-            return endGameBehaviour(EndReason::player_left);
-        goHomeUnderAlert(reason);
-    });
+    goHomeUnderAlert(reason);
 }
 
 bool DuelScreen::isBookedAsPlayedOut(DuelResult booked, bool decided) const

@@ -64,8 +64,7 @@ protected:
     /// Says what the server booked for the player in the duel that this game has just left: a loss for giving
     /// it up, or a win when the opponent had left first; nothing when it does not count.
     virtual void learnWhatGivingUpBooked(std::function<void(std::optional<DuelResult>)> told);
-    /// Ends a duel whose channel failed before it was over: by default, with the results of what the server
-    /// booked, or home under the alert.
+    /// Ends a duel whose channel failed before it was over: by default, home under the alert.
     virtual void endCutOff(EndReason reason);
     /// Whether the server booked the duel, whose every own answer this game had sent before it left, as
     /// played out and as the results here would show it: by default, when both last answers had come here
@@ -81,6 +80,11 @@ protected:
     static DuelEnding endingOf(EndReason reason);
     /// Whether the player has answered, or let run out, every round.
     bool hasAnsweredAll() const;
+    /// Whether both answers of every round have been scored here, the last round's closing still to come.
+    bool isDecidedHere() const;
+    /// Whether the answers here are those the server took: as many of the opponent's as of the player's own,
+    /// each of which the server confirmed, where it confirms them.
+    bool holdsWhatTheServerTook() const;
     const DuelId& gameID() const { return start_.GameID; }
     /// That player's duel as it counts: as the server booked it when the opponent left, both rows of
     /// answers as long, a round not answered being one without points.
@@ -98,8 +102,6 @@ private:
     void sendAnswer(GameAnswer answer);
     void takeScreenshot();
     void answerTaken(const TakenAnswer& taken);
-    /// Whether both answers of every round have been scored here, the last round's closing still to come.
-    bool isDecidedHere() const;
     /// Whether the server has said when it took some of the player's answers, but not yet the last one.
     bool awaitsLastAnswerTaken() const;
     /// Under the busy overlay, until the server's word or the end of `patience`.
