@@ -6,6 +6,8 @@ namespace kelvaro::server {
 namespace {
 
 using Channels = CoreTest;
+/// Where subscriptions are read on a connection of their own.
+using ChannelsOnFile = FileCoreTest;
 
 constexpr std::string_view subscribed = events::subscriptionSucceeded.name;
 
@@ -34,6 +36,44 @@ TEST_F(Channels, GreetsAndAnswersPings)
     EXPECT_EQ(socket.last(events::connectionEstablished).activity_timeout, 120s);
     say(socket, R"({"event":"pusher:ping","data":""})");
     EXPECT_THAT(socket.take(), ElementsAre("pusher:connection_established", "pusher:pong"));
+}
+
+// A presence subscription is read off the core's thread. What the socket says meanwhile waits for it, and a
+// write that ends meanwhile is in the profile, though the read came before it.
+TEST_F(ChannelsOnFile, WhileASubscriptionIsReadTheSocketWaitsAndNoWriteIsMissed)
+{
+    Player& ada = signUp("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    befriend(ada, ben);
+    ben.presence->take();
+    holdReads();
+    Inbox& socket = subscribe(presenceName(ada.token), ada.token);
+    say(socket, R"({"event":"pusher:ping","data":{}})");
+    edit(ada, [](UserProfile& profile) { profile.city = "Oslo"; });
+    EXPECT_THAT(socket.take(), IsEmpty());
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+
+    releaseReads();
+    EXPECT_EQ(socket.last(events::userInfo).city, "Oslo");
+    EXPECT_THAT(socket.take(), ElementsAre(subscribed, "USER_INFO", "pusher:pong"));
+    EXPECT_THAT(ben.presence->take(), ElementsAre("client_state_changed"));
+}
+
+// A socket that goes while its subscription is read is sent nothing, and its player never comes online.
+TEST_F(ChannelsOnFile, ASocketGoneWhileItsSubscriptionIsReadIsLetBe)
+{
+    Player& ada = signUp("ada_lovelace");
+    Player& ben = online("ben_franklin");
+    befriend(ada, ben);
+    ben.presence->take();
+    holdReads();
+    Inbox& socket = subscribe(presenceName(ada.token), ada.token);
+    say(socket, R"({"event":"pusher:ping","data":{}})");
+    hangUp(socket);
+    releaseReads();
+    EXPECT_THAT(socket.take(), IsEmpty());
+    EXPECT_THAT(ben.presence->take(), IsEmpty());
+    EXPECT_EQ(profileOf(ben).friends.at(0).state, PresenceState::offline);
 }
 
 TEST_F(Channels, ARefusalIsAnErrorAndTheSocketClosesOnlyMuchLater)

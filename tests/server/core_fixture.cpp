@@ -61,6 +61,7 @@ void CoreTest::crash()
 {
     background_.clear();
     heldWrites_.reset();
+    heldReads_.reset();
     wakeAt_.reset();
     core_.reset();
 }
@@ -272,6 +273,25 @@ void CoreTest::runWrite(std::function<void()> work, std::function<void()> done)
     }
     heldWrites_->push_back(std::move(work));
     heldWrites_->push_back(std::move(done));
+}
+
+void CoreTest::runRead(std::function<void()> work, std::function<void()> done)
+{
+    work();
+    if (!heldReads_)
+        return done();
+    heldReads_->push_back(std::move(done));
+}
+
+void CoreTest::holdReads()
+{
+    heldReads_.emplace();
+}
+
+void CoreTest::releaseReads()
+{
+    for (auto held = std::exchange(heldReads_, std::nullopt); held && !held->empty(); held->pop_front())
+        held->front()();
 }
 
 void CoreTest::holdWrites()

@@ -90,6 +90,10 @@ protected:
     /// Writes wait, as on a disk that has stalled, until `releaseWrites`; otherwise each is run at once.
     void holdWrites();
     void releaseWrites();
+    /// Reads off the core's thread are made at once, but their outcome waits, as behind a busy reader, until
+    /// `releaseReads`; otherwise it comes at once too.
+    void holdReads();
+    void releaseReads();
 
     Inbox& open(const std::string& target = channelsTarget());
     Inbox& subscribe(const std::string& channel, const std::string& token = "");
@@ -133,6 +137,7 @@ private:
     void wakeAt(SteadyTime when) override { wakeAt_ = when; }
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     void runWrite(std::function<void()> work, std::function<void()> done) override;
+    void runRead(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const Mail& mail) override { mails.push_back(mail); }
     void send(SocketId socket, std::string text) override;
@@ -147,13 +152,14 @@ private:
     std::deque<std::function<void()>> background_;
     /// Writes that have been held back, each followed by its completion.
     std::optional<std::deque<std::function<void()>>> heldWrites_;
+    std::optional<std::deque<std::function<void()>>> heldReads_;
     std::deque<Inbox> inboxes_;
     std::deque<Player> players_;
     std::unique_ptr<Core> core_;
 };
 
-/// A core whose database is a file, so that the writer has a connection of its own. It goes as in a crash
-/// when the test ends, before its folder does.
+/// A core whose database is a file, so that the writer, and the reads of presence subscriptions, have
+/// connections of their own. It goes as in a crash when the test ends, before its folder does.
 class FileCoreTest : public CoreTest {
 protected:
     void SetUp() override { settings.databaseFile = folder.path() + "/db"; }

@@ -18,6 +18,21 @@ std::shared_ptr<const QuestionBank> loadQuestionBank(const std::string& assetsFo
     return std::make_shared<const QuestionBank>(*json);
 }
 
+namespace {
+
+/// A connection of its own for the reads that leave the core's thread, when the database is a file.
+std::unique_ptr<Storage> readerFor(const Settings& settings, Host& host, Storage& storage)
+{
+    if (settings.databaseFile == ":memory:")
+        return nullptr;
+    auto reader = std::make_unique<Storage>(settings, host, *storage.ownStandings);
+    reader->database.executeScript("PRAGMA query_only = ON");
+    reader->database.cacheForReading();
+    return reader;
+}
+
+} // namespace
+
 struct Core::Services {
     Services(Settings given, Host& runner) : settings(std::move(given)), host(runner) {}
 
@@ -44,7 +59,8 @@ struct Core::Services {
     DuelMaker maker{storage, questions, random, host};
     Duels duels{storage, writer, maker, presence, sockets, timers, host};
     Lobby lobby{storage, presence, duels, timers};
-    ChannelService channels{settings, host, sockets, presence, lobby, duels};
+    std::unique_ptr<Storage> reader = readerFor(settings, host, storage);
+    ChannelService channels{settings, host, sockets, presence, lobby, duels, writer, reader.get()};
     Context context{settings, host, storage, writer, questions, presence, duels, lobby};
     Router router{storage.credentials, writer, sockets, host};
 };

@@ -49,6 +49,15 @@ public:
     /// thread may run both before returning.
     virtual void runWrite(std::function<void()> work, std::function<void()> done) = 0;
 
+    /// Runs `work`, which reads storage on a connection of its own, on the thread that does such reads, and
+    /// later `done` on the core's thread, in the same order. Neither is run once the core is gone. A host
+    /// without such a thread runs both before returning.
+    virtual void runRead(std::function<void()> work, std::function<void()> done)
+    {
+        work();
+        done();
+    }
+
     /// Bytes that nobody can guess.
     virtual std::string secretBytes(std::size_t count) = 0;
 

@@ -108,6 +108,11 @@ struct Server::Running final : Host {
         runOn(writing, std::move(work), std::move(done));
     }
 
+    void runRead(std::function<void()> work, std::function<void()> done) override
+    {
+        runOn(reading, std::move(work), std::move(done));
+    }
+
     void runOn(Worker& worker, std::function<void()> work, std::function<void()> done)
     {
         // `done` holds a connection, which must not be let go of on the worker's thread.
@@ -149,6 +154,8 @@ struct Server::Running final : Host {
     Worker background;
     /// Alone on storage's writes, so that hashing a password holds none of them up.
     Worker writing;
+    /// Alone on the reads of presence subscriptions, so that they never wait for a password's hash.
+    Worker reading;
     Worker mailing;
     std::thread thread;
 };

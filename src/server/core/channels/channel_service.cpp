@@ -58,9 +58,9 @@ std::string quotedPresenceMembers(const std::string& identity)
 } // namespace
 
 ChannelService::ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence,
-                               Lobby& lobby, Duels& duels)
+                               Lobby& lobby, Duels& duels, const StorageWriter& writer, Storage* reader)
     : settings_(settings), host_(host), sockets_(sockets), presence_(presence), lobby_(lobby), duels_(duels),
-      signer_(settings.channelSecret)
+      writer_(writer), reader_(reader), signer_(settings.channelSecret)
 {
 }
 
@@ -87,18 +87,26 @@ void ChannelService::received(SocketId socket, std::string_view text)
         return;
     if (!isWithinRate(*connection))
         return sockets_.sendError(socket, ChannelCode::tooManyEvents, "Too many events");
+    if (connection->joining) {
+        connection->waiting.emplace_back(text);
+        return;
+    }
+    handle(socket, *connection, text);
+}
 
+void ChannelService::handle(SocketId socket, Connection& connection, std::string_view text)
+{
     const std::optional<ChannelFrame> frame = decodeFrame(text);
     if (!frame)
         sockets_.sendError(socket, ChannelCode::malformed, "Not an event");
     else if (frame->event == events::ping.name)
         sockets_.send(socket, events::pong);
     else if (frame->event == events::subscribe.name)
-        subscribe(socket, *connection, *frame);
+        subscribe(socket, connection, *frame);
     else if (frame->event == unsubscribeEvent)
-        unsubscribe(socket, *connection, *frame);
+        unsubscribe(socket, connection, *frame);
     else if (frame->event != events::pong.name)
-        clientEvent(socket, *connection, *frame);
+        clientEvent(socket, connection, *frame);
 }
 
 void ChannelService::closed(SocketId socket)
@@ -147,19 +155,87 @@ void ChannelService::joinPresence(SocketId socket, Connection& connection, const
         return sockets_.sendError(socket, ChannelCode::malformed, "No channel data");
 
     // Not the token in the channel's name: a game that rejoins its last channel may have signed in anew.
-    const std::optional<UserProfile> profile = presence_.profileOfSession(identity->user_id);
+    const GameVersion version = judgeVersion(channel.version);
+    if (reader_ != nullptr)
+        return readPresence(socket, connection, request.channel, *identity, version);
+    admitToPresence(socket, connection, request.channel, *identity, version,
+                    presence_.profileOfSession(identity->user_id));
+}
+
+void ChannelService::readPresence(SocketId socket, Connection& connection, std::string channel,
+                                  PresenceIdentity identity, GameVersion version)
+{
+    struct Reading {
+        std::optional<Presence::StoredSession> stored;
+        bool failed = false;
+    };
+    auto reading = std::make_shared<Reading>();
+    std::string token = identity.user_id;
+    connection.joining = true;
+    host_.runRead(
+        [reading, reader = reader_, token = std::move(token)] {
+            try {
+                reading->stored = Presence::readSession(*reader, token);
+            } catch (...) {
+                reading->failed = true;
+            }
+        },
+        [this, socket, reading, channel = std::move(channel), identity = std::move(identity), version,
+         writes = writer_.writesEnded()] {
+            Connection* connection = sockets_.find(socket);
+            if (connection == nullptr)
+                return;
+            connection->joining = false;
+            try {
+                std::optional<UserProfile> profile;
+                // A write that ended meanwhile may have changed what was read, and told the player's friends
+                // so while the player was not there yet to hear it: then the core reads it again.
+                if (reading->failed || writer_.writesEnded() != writes)
+                    profile = presence_.profileOfSession(identity.user_id);
+                else if (reading->stored)
+                    profile = presence_.profileOf(std::move(*reading->stored));
+                if (connection->role != Role::stranger)
+                    admitToPresence(socket, *connection, channel, identity, version, profile);
+            } catch (const std::exception& failure) {
+                host_.log(failure.what());
+            }
+            takeWaiting(socket);
+        });
+}
+
+void ChannelService::admitToPresence(SocketId socket, Connection& connection, const std::string& channel,
+                                     const PresenceIdentity& identity, GameVersion version,
+                                     const std::optional<UserProfile>& profile)
+{
     const std::optional<UserId> user = profile ? std::optional(profile->id) : std::nullopt;
     if (connection.role == Role::presence && user != connection.user)
         return sockets_.sendError(socket, ChannelCode::unauthorised, "A socket holds one subscription");
-    connection.channel = request.channel;
-    sockets_.sendQuoted(socket, events::subscriptionSucceeded.name, quotedPresenceMembers(identity->user_id));
+    connection.channel = channel;
+    sockets_.sendQuoted(socket, events::subscriptionSucceeded.name, quotedPresenceMembers(identity.user_id));
     if (!profile) {
         sockets_.send(socket, events::clientDisconnected);
         return sockets_.setAside(socket, Role::stranger);
     }
     connection.admit(Role::presence, profile->id);
-    presence_.attach(*profile, socket, judgeVersion(channel.version));
+    presence_.attach(*profile, socket, version);
     lobby_.playerArrived(profile->id);
+}
+
+void ChannelService::takeWaiting(SocketId socket)
+{
+    for (Connection* connection = sockets_.find(socket);
+         connection != nullptr && !connection->joining && !connection->waiting.empty();
+         connection = sockets_.find(socket)) {
+        const std::string text = std::move(connection->waiting.front());
+        connection->waiting.erase(connection->waiting.begin());
+        if (connection->role == Role::stranger)
+            continue;
+        try {
+            handle(socket, *connection, text);
+        } catch (const std::exception& failure) {
+            host_.log(failure.what());
+        }
+    }
 }
 
 void ChannelService::joinDuel(SocketId socket, Connection& connection, const SubscribeRequest& request,

@@ -3,14 +3,17 @@
 
 #include "server/core/channels/presence.h"
 #include "server/core/play/lobby.h"
+#include "server/core/storage/writer.h"
 #include "server/core/support/secrets.h"
 
 namespace kelvaro::server {
 
 class ChannelService {
 public:
+    /// With a `reader`, a connection of its own to the database, presence subscriptions are read on the
+    /// host's reading thread.
     ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence, Lobby& lobby,
-                   Duels& duels);
+                   Duels& duels, const StorageWriter& writer, Storage* reader);
 
     void opened(SocketId socket, std::string_view target);
     void received(SocketId socket, std::string_view text);
@@ -18,9 +21,16 @@ public:
 
 private:
     bool isWithinRate(Connection& connection) const;
+    void handle(SocketId socket, Connection& connection, std::string_view text);
+    void takeWaiting(SocketId socket);
     void subscribe(SocketId socket, Connection& connection, const ChannelFrame& frame);
     void joinPresence(SocketId socket, Connection& connection, const SubscribeRequest& request,
                       const PresenceChannel& channel);
+    void readPresence(SocketId socket, Connection& connection, std::string channel, PresenceIdentity identity,
+                      GameVersion version);
+    void admitToPresence(SocketId socket, Connection& connection, const std::string& channel,
+                         const PresenceIdentity& identity, GameVersion version,
+                         const std::optional<UserProfile>& profile);
     void joinDuel(SocketId socket, Connection& connection, const SubscribeRequest& request,
                   const DuelChannel& channel);
     void unsubscribe(SocketId socket, const Connection& connection, const ChannelFrame& frame);
@@ -33,6 +43,8 @@ private:
     Presence& presence_;
     Lobby& lobby_;
     Duels& duels_;
+    const StorageWriter& writer_;
+    Storage* reader_;
     const Signer signer_;
 };
 

@@ -11,11 +11,27 @@ constexpr std::chrono::seconds profilePause{1};
 
 std::optional<UserProfile> Presence::profileOfSession(std::string_view token)
 {
-    std::optional<UserProfile> profile;
-    storage_.database.reading([&] {
-        if (const std::optional<UserId> user = storage_.credentials.ownerOf(token))
-            profile = wholeProfile(*user);
+    std::optional<StoredSession> stored = readSession(storage_, token);
+    return stored ? std::optional(profileOf(std::move(*stored))) : std::nullopt;
+}
+
+std::optional<Presence::StoredSession> Presence::readSession(Storage& storage, std::string_view token)
+{
+    std::optional<StoredSession> stored;
+    storage.database.reading([&] {
+        if (const std::optional<UserId> user = storage.credentials.ownerOf(token))
+            stored = StoredSession{storage.accounts.profile(*user), storage.accounts.friendCardsOf(*user)};
     });
+    return stored;
+}
+
+UserProfile Presence::profileOf(StoredSession stored) const
+{
+    UserProfile profile = std::move(stored.profile);
+    profile.statistics.rank = storage_.ownStandings->rankOf(profile.statistics.totalScore);
+    profile.friends.reserve(stored.friends.size());
+    for (FriendCard& card : stored.friends)
+        profile.friends.push_back(friendRecord(std::move(card)));
     return profile;
 }
 
@@ -135,15 +151,11 @@ void Presence::sendProfileSparingly(UserId user)
 
 UserProfile Presence::wholeProfile(UserId user)
 {
-    UserProfile profile;
+    std::optional<StoredSession> stored;
     storage_.database.reading([&] {
-        profile = storage_.accounts.profile(user);
-        std::vector<FriendCard> cards = storage_.accounts.friendCardsOf(user);
-        profile.friends.reserve(cards.size());
-        for (FriendCard& card : cards)
-            profile.friends.push_back(friendRecord(std::move(card)));
+        stored = StoredSession{storage_.accounts.profile(user), storage_.accounts.friendCardsOf(user)};
     });
-    return profile;
+    return profileOf(std::move(*stored));
 }
 
 FriendRecord Presence::friendRecord(UserId user, Friendship friendship)

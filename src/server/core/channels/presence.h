@@ -22,6 +22,18 @@ public:
     /// The profile of the player whose session `token` opens, read together with the session.
     std::optional<UserProfile> profileOfSession(std::string_view token);
 
+    /// What `profileOfSession` reads from storage, without what only the core knows.
+    struct StoredSession {
+        UserProfile profile; ///< Without friends or rank.
+        std::vector<FriendCard> friends;
+    };
+
+    /// Reads it in one transaction on `storage`, which may be a connection of another thread.
+    static std::optional<StoredSession> readSession(Storage& storage, std::string_view token);
+
+    /// The whole profile of a session so read, with the friends' states and the rank as they are now.
+    UserProfile profileOf(StoredSession stored) const;
+
     /// Sends that socket the profile, as just read.
     void attach(const UserProfile& profile, SocketId socket, GameVersion version);
     void detach(UserId user, SocketId socket);

@@ -34,6 +34,9 @@ struct Connection {
     Timer expiry;        ///< Runs while it holds none that counts.
     SteadyTime secondBegan;
     int messagesThisSecond = 0;
+    /// While its presence subscription is being read, what the socket says waits, in order.
+    bool joining = false;
+    std::vector<std::string> waiting;
 
     void admit(Role as, UserId player)
     {

@@ -18,8 +18,8 @@ struct Storage {
     /// storage, which everything reads; only the writer writes to it.
     Storage(const Settings& settings, const Clock& clock);
 
-    /// Another connection to the same database, for the writer. The changes to `standings` that its saves
-    /// make are handed over by `Database::commit`.
+    /// Another connection to the same database, for the writer, or for reads off the core's thread. The
+    /// changes to `standings` that the writer's saves make are handed over by `Database::commit`.
     Storage(const Settings& settings, const Clock& clock, Standings& standings);
 
     /// An id for a duel or a challenge. Games keep these, so none is given twice, even across restarts: they

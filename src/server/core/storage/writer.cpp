@@ -51,6 +51,7 @@ void StorageWriter::write(Job job, Done done, Abandonment abandoned)
         [this, outcome, done = std::move(done)] {
             for (const auto& action : outcome->committed)
                 action();
+            ++writesEnded_;
             checkpointer_.written();
             done(outcome->failure);
         });

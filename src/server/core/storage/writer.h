@@ -42,6 +42,9 @@ public:
     /// Runs `then` on the core's thread once every write asked for before has ended.
     void afterWrites(std::function<void()> then);
 
+    /// How many writes have ended so far, as the core's thread has seen them end.
+    std::uint64_t writesEnded() const { return writesEnded_; }
+
 private:
     struct JobClock final : Clock {
         Instant at;
@@ -57,6 +60,7 @@ private:
     Storage& storage_;
     Checkpointer checkpointer_;
     bool reservingIds_ = false;
+    std::uint64_t writesEnded_ = 0;
 };
 
 } // namespace kelvaro::server
