@@ -151,6 +151,14 @@ void TestServer::runInBackground(std::function<void()> work, std::function<void(
     });
 }
 
+/// Read at once, but taken in on a later turn, as from another thread: whatever reaches the core in between
+/// comes first.
+void TestServer::runRead(std::function<void()> work, std::function<void()> done)
+{
+    work();
+    later(0ms, std::move(done));
+}
+
 /// At once, as the core allows: a write that waited for virtual time would change what every journey sees.
 void TestServer::runWrite(std::function<void()> work, std::function<void()> done)
 {

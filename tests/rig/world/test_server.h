@@ -53,6 +53,7 @@ private:
     void wakeAt(server::SteadyTime when) override;
     void runInBackground(std::function<void()> work, std::function<void()> done) override;
     void runWrite(std::function<void()> work, std::function<void()> done) override;
+    void runRead(std::function<void()> work, std::function<void()> done) override;
     std::string secretBytes(std::size_t count) override;
     void sendMail(const server::Mail& mail) override { mails.push_back(mail); }
     void send(server::SocketId socket, std::string text) override;
