@@ -8,6 +8,7 @@ namespace {
 using Channels = CoreTest;
 /// Where subscriptions are read on a connection of their own.
 using ChannelsOnFile = FileCoreTest;
+using ::testing::ElementsAreArray;
 
 constexpr std::string_view subscribed = events::subscriptionSucceeded.name;
 
@@ -74,6 +75,197 @@ TEST_F(ChannelsOnFile, ASocketGoneWhileItsSubscriptionIsReadIsLetBe)
     EXPECT_THAT(socket.take(), IsEmpty());
     EXPECT_THAT(ben.presence->take(), IsEmpty());
     EXPECT_EQ(profileOf(ben).friends.at(0).state, PresenceState::offline);
+}
+
+/// What the socket was last told of that player's state, by the profiles and the changes that came, in order.
+PresenceState toldStateOf(const Inbox& socket, UserId player)
+{
+    PresenceState state = PresenceState::offline;
+    for (const ChannelFrame& frame : socket.frames) {
+        if (frame.event == events::userInfo.name) {
+            const UserProfile profile = decode<UserProfile>(frame.data).value();
+            for (const FriendRecord& friendRecord : profile.friends) {
+                if (friendRecord.id == player)
+                    state = friendRecord.state;
+            }
+        } else if (frame.event == events::clientStateChanged.name) {
+            if (const auto change = decode<FriendStateChange>(frame.data).value(); change.id == player)
+                state = change.state;
+        }
+    }
+    return state;
+}
+
+// Whatever happens while a subscription is read, the player, the friends and the server tell one story once
+// it is done: what the socket is sent and in which order, who is online, and the profile as the server has
+// it.
+TEST_F(ChannelsOnFile, WhateverHappensWhileASubscriptionIsReadAllTellOneStoryAfter)
+{
+    const std::string ping = R"({"event":"pusher:ping","data":{}})";
+    Player* ada = nullptr;
+    Player* ben = nullptr;
+    Player* cleo = nullptr;
+    Player* dan = nullptr;
+    Inbox* socket = nullptr;
+    std::shared_ptr<Response> added;
+    struct Case {
+        std::string what;
+        std::function<void()> before;
+        std::function<void()> meanwhile;
+        std::vector<std::string> told;
+        bool online;
+    };
+    const auto nothing = [] {};
+    const auto lifeSoon = [&] {
+        edit(*ada, [](UserProfile& profile) {
+            profile.nbLives = 1;
+            profile.nextLifeIn = 10s;
+        });
+    };
+    // The frames past the second's share are refused as they come; the others wait for the subscription.
+    std::vector<std::string> flooded(6, "pusher:error");
+    flooded.insert(flooded.end(), {std::string(subscribed), "USER_INFO"});
+    flooded.insert(flooded.end(), 19, "pusher:pong");
+    const std::vector<Case> cases{
+        {"nothing", nothing, nothing, {std::string(subscribed), "USER_INFO"}, true},
+        {"a ping",
+         nothing,
+         [&] { say(*socket, ping); },
+         {std::string(subscribed), "USER_INFO", "pusher:pong"},
+         true},
+        {"the same subscription again",
+         nothing,
+         [&] { say(*socket, subscribeFrame(socket->publicId, socket->channel, ada->token)); },
+         {std::string(subscribed), "USER_INFO", std::string(subscribed), "USER_INFO"},
+         true},
+        {"an unsubscription",
+         nothing,
+         [&] {
+             say(*socket, R"({"event":"pusher:unsubscribe","data":{"channel":")" + socket->channel + "\"}}");
+         },
+         {std::string(subscribed), "USER_INFO"},
+         false},
+        {"a client event",
+         nothing,
+         [&] {
+             say(*socket, R"({"event":"client-pause_app","channel":")" + socket->channel + R"(","data":{}})");
+         },
+         {std::string(subscribed), "USER_INFO", "pusher:error"},
+         true},
+        {"a sign-out",
+         nothing,
+         [&] { EXPECT_EQ(request(*ada, "DELETE", "/devices/d").status, 204); },
+         {std::string(subscribed), "client_disconnected"},
+         false},
+        {"another sign-in",
+         nothing,
+         [&] { logIn(ada->name, testPassword); },
+         {std::string(subscribed), "client_disconnected"},
+         false},
+        // Her read is held behind Ada's, so she comes online once Ada is.
+        {"a friend coming online",
+         nothing,
+         [&] { connect(*cleo); },
+         {std::string(subscribed), "USER_INFO", "client_state_changed"},
+         true},
+        {"a friend going offline",
+         nothing,
+         [&] { hangUp(*ben->presence); },
+         {std::string(subscribed), "USER_INFO"},
+         true},
+        {"a new friend",
+         nothing,
+         [&] { befriend(*dan, *ada); },
+         {std::string(subscribed), "USER_INFO"},
+         true},
+        {"a challenge",
+         nothing,
+         [&] { challenge(*ben, *ada); },
+         {std::string(subscribed), "USER_INFO", "game_request"},
+         true},
+        {"the other socket online",
+         [&] { connect(*ada); },
+         nothing,
+         {std::string(subscribed), "USER_INFO"},
+         true},
+        {"a flood", nothing,
+         [&] {
+             for (int count = 0; count < 25; ++count)
+                 say(*socket, ping);
+         },
+         flooded, true},
+        {"time short of a life",
+         lifeSoon,
+         [&] { advance(5s); },
+         {std::string(subscribed), "USER_INFO"},
+         true},
+        {"a life coming back", lifeSoon, [&] { advance(20s); }, {std::string(subscribed), "USER_INFO"}, true},
+        {"a write that ends after the read",
+         [&] {
+             holdWrites();
+             added = start({"POST", "/friends", "Token " + dan->token,
+                            encode(AddFriendRequest{.friends = {ada->name}}), peer});
+         },
+         [&] {
+             releaseReads();
+             releaseWrites();
+             finishBackgroundWork();
+             // Dan is told of his new friend by the reply.
+             const FriendRecord told = added->as<FriendsReply>().data.at(0);
+             dan->presence->frames.push_back({std::string(events::clientStateChanged.name), "",
+                                              encode(FriendStateChange{told.id, told.state})});
+         },
+         {std::string(subscribed), "USER_INFO", "USER_INFO", "client_state_changed"},
+         true},
+        {"the socket's expiry", nothing, [&] { advance(30s); }, {}, false},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        SCOPED_TRACE(test.what);
+        crash();
+        settings.databaseFile = folder.path() + "/db" + std::to_string(index);
+        ada = &signUp("ada_lovelace");
+        ben = &online("ben_franklin");
+        cleo = &signUp("cleopatra");
+        dan = &online("daniel_boone");
+        befriend(*ada, *ben);
+        befriend(*ada, *cleo);
+        ben->presence->take();
+        dan->presence->take();
+        test.before();
+        holdReads();
+        socket = &subscribe(presenceName(ada->token), ada->token);
+        test.meanwhile();
+        releaseReads();
+
+        std::vector<std::string> names;
+        for (const ChannelFrame& frame : socket->frames)
+            names.push_back(frame.event);
+        EXPECT_THAT(names, ElementsAreArray(test.told));
+        const auto stateIn = [](const UserProfile& profile, UserId player) {
+            for (const FriendRecord& friendRecord : profile.friends) {
+                if (friendRecord.id == player)
+                    return friendRecord.state;
+            }
+            return PresenceState::offline;
+        };
+        EXPECT_EQ(stateIn(profileOf(*ben), ada->id) != PresenceState::offline, test.online);
+        for (const Player* player : {ben, cleo, dan}) {
+            if (player->presence != nullptr && !player->presence->closed) {
+                EXPECT_EQ(toldStateOf(*player->presence, ada->id), stateIn(profileOf(*player), ada->id))
+                    << player->name;
+            }
+        }
+        const UserProfile stored = profileOf(*ada);
+        for (const Inbox* own : {socket, ada->presence}) {
+            if (own == nullptr || own->count(events::userInfo.name) == 0)
+                continue;
+            UserProfile sent = own->last(events::userInfo);
+            for (FriendRecord& friendRecord : sent.friends)
+                friendRecord.state = toldStateOf(*own, friendRecord.id);
+            EXPECT_EQ(encode(sent), encode(stored)) << own->id;
+        }
+    }
 }
 
 TEST_F(Channels, ARefusalIsAnErrorAndTheSocketClosesOnlyMuchLater)

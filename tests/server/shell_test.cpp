@@ -540,6 +540,105 @@ bool hungUp(TcpClient& client)
     return recv(client.descriptor(), &byte, 1, 0) == 0;
 }
 
+/// The events of the text frames that come, until `count` of them have.
+std::vector<std::string> readEvents(TcpClient& client, std::size_t count,
+                                    std::vector<std::string>* data = nullptr)
+{
+    std::vector<std::string> events;
+    while (events.size() < count) {
+        const ServerFrame frame = readFrame(client);
+        if (frame.first != 0x81U)
+            continue;
+        const ChannelFrame decoded = decodeFrame(frame.payload).value();
+        events.push_back(decoded.event);
+        if (data != nullptr)
+            data->push_back(decoded.data);
+    }
+    return events;
+}
+
+// Many sockets subscribe at once, each with frames behind it in the same write, some hanging up at once,
+// while the player's friendships are being stored and then while the server is killed: each socket is
+// answered in order, each player is at last sent a profile with every friendship that was acknowledged, and
+// the database opens whole after the kill.
+TEST(RealServer, SubscriptionsReadWhileFriendshipsAreStoredMissNothing)
+{
+    constexpr int players = 24;
+    const ScratchFolder folder;
+    std::vector<std::string> tokens;
+    std::string hub;
+    {
+        ServerProcess server(folder.path(), {"--trusted-proxy", "127.0.0.1"});
+        hub = signUp(server.port(), "hub_player");
+        for (int player = 0; player < players; ++player)
+            tokens.push_back(signUp(server.port(), "player_" + std::to_string(player)));
+        std::deque<TcpClient> sockets;
+        std::vector<std::string> ids;
+        for (int player = 0; player < 2 * players; ++player) {
+            TcpClient& socket = sockets.emplace_back(server.port());
+            socket.write(upgradeRequest());
+            ASSERT_EQ(socket.readResponse().status, 101);
+            std::vector<std::string> data;
+            readEvents(socket, 1, &data);
+            ids.push_back(decode<ConnectionEstablished>(data[0]).value().socket_id);
+        }
+        std::thread befriending([&] {
+            TcpClient http(server.port());
+            for (int player = 0; player < players; ++player) {
+                const std::string body = R"({"friends":["player_)" + std::to_string(player) + R"("]})";
+                EXPECT_EQ(http.request("POST", "/friends", hub, body).status, 200);
+            }
+        });
+        const std::string ping = WebSocketClient::frame(R"({"event":"pusher:ping","data":{}})");
+        for (int socket = 0; socket < 2 * players; ++socket) {
+            const std::string& token = tokens[socket / 2];
+            const std::string channel = presenceName(token);
+            sockets[socket].write(WebSocketClient::frame(subscribeFrame(ids[socket], channel, token)) + ping +
+                                  WebSocketClient::frame(R"({"event":"client-pause_app","channel":")" +
+                                                         channel + R"(","data":{}})") +
+                                  ping);
+            if (socket % 2 == 1)
+                shutdown(sockets[socket].descriptor(), SHUT_RDWR);
+        }
+        befriending.join();
+        for (int player = 0; player < players; ++player) {
+            SCOPED_TRACE(player);
+            TcpClient& socket = sockets[2 * player];
+            std::vector<std::string> data;
+            EXPECT_THAT(readEvents(socket, 5, &data),
+                        ::testing::ElementsAre("pusher_internal:subscription_succeeded", "USER_INFO",
+                                               "pusher:pong", "pusher:error", "pusher:pong"));
+            std::string last = data[1];
+            while (decode<UserProfile>(last).value().friends.empty()) {
+                data.clear();
+                if (readEvents(socket, 1, &data) == std::vector<std::string>{"USER_INFO"})
+                    last = data[0];
+            }
+        }
+
+        // Killed while some reads are still out.
+        for (int player = 0; player < players; ++player) {
+            TcpClient& socket = sockets.emplace_back(server.port());
+            socket.write(upgradeRequest());
+            ASSERT_EQ(socket.readResponse().status, 101);
+            std::vector<std::string> data;
+            readEvents(socket, 1, &data);
+            const std::string id = decode<ConnectionEstablished>(data[0]).value().socket_id;
+            socket.write(
+                WebSocketClient::frame(subscribeFrame(id, presenceName(tokens[player]), tokens[player])));
+        }
+        server.stop(SIGKILL);
+    }
+
+    ServerProcess again(folder.path(), {"--trusted-proxy", "127.0.0.1"});
+    WebSocketClient presence(again.port(), presenceName(tokens[0]), tokens[0]);
+    EXPECT_EQ(presence.await(events::userInfo).friends.size(), 1U);
+    EXPECT_EQ(again.stop(SIGTERM), 0);
+    Database stored(folder.path() + "/kelvaro.sqlite");
+    Rows row = stored.query("PRAGMA integrity_check");
+    EXPECT_TRUE(row.next() && row.text(0) == "ok");
+}
+
 TEST(Shell, AnUpgradeThatIsNotOneIsRefused)
 {
     const ScratchFolder folder;

@@ -21,13 +21,13 @@ std::shared_ptr<const QuestionBank> loadQuestionBank(const std::string& assetsFo
 namespace {
 
 /// A connection of its own for the reads that leave the core's thread, when the database is a file.
-std::unique_ptr<Storage> readerFor(const Settings& settings, Host& host, Storage& storage)
+std::unique_ptr<OffThreadReader> readerFor(const Settings& settings, Storage& storage)
 {
     if (settings.databaseFile == ":memory:")
         return nullptr;
-    auto reader = std::make_unique<Storage>(settings, host, *storage.ownStandings);
-    reader->database.executeScript("PRAGMA query_only = ON");
-    reader->database.cacheForReading();
+    auto reader = std::make_unique<OffThreadReader>(settings, *storage.ownStandings);
+    reader->storage.database.executeScript("PRAGMA query_only = ON");
+    reader->storage.database.cacheForReading();
     return reader;
 }
 
@@ -59,7 +59,7 @@ struct Core::Services {
     DuelMaker maker{storage, questions, random, host};
     Duels duels{storage, writer, maker, presence, sockets, timers, host};
     Lobby lobby{storage, presence, duels, timers};
-    std::unique_ptr<Storage> reader = readerFor(settings, host, storage);
+    std::unique_ptr<OffThreadReader> reader = readerFor(settings, storage);
     ChannelService channels{settings, host, sockets, presence, lobby, duels, writer, reader.get()};
     Context context{settings, host, storage, writer, questions, presence, duels, lobby};
     Router router{storage.credentials, writer, sockets, host};

@@ -55,10 +55,30 @@ std::string quotedPresenceMembers(const std::string& identity)
     return members;
 }
 
+/// Brings a session read `late` ago up to now. False where a life or the end of a lock may have come
+/// meanwhile, or the clock went back, which only a new reading tells.
+bool catchUp(Presence::StoredSession& stored, Duration late)
+{
+    if (late == Duration::zero())
+        return true;
+    UserProfile& profile = stored.profile;
+    const auto endsWithin = [late](Duration left) { return left > Duration::zero() && left <= late; };
+    if (late < Duration::zero() || endsWithin(profile.nextLifeIn) ||
+        endsWithin(profile.unblockedIn.value_or(Duration::zero())) ||
+        std::ranges::any_of(stored.friends, [](const FriendCard& card) { return card.card.locked; }))
+        return false;
+    if (profile.nextLifeIn > Duration::zero())
+        profile.nextLifeIn -= late;
+    if (profile.unblockedIn && *profile.unblockedIn > Duration::zero())
+        *profile.unblockedIn -= late;
+    return true;
+}
+
 } // namespace
 
 ChannelService::ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence,
-                               Lobby& lobby, Duels& duels, const StorageWriter& writer, Storage* reader)
+                               Lobby& lobby, Duels& duels, const StorageWriter& writer,
+                               OffThreadReader* reader)
     : settings_(settings), host_(host), sockets_(sockets), presence_(presence), lobby_(lobby), duels_(duels),
       writer_(writer), reader_(reader), signer_(settings.channelSecret)
 {
@@ -171,16 +191,18 @@ void ChannelService::readPresence(SocketId socket, Connection& connection, std::
     };
     auto reading = std::make_shared<Reading>();
     std::string token = identity.user_id;
+    const Instant at = host_.now();
     connection.joining = true;
     host_.runRead(
-        [reading, reader = reader_, token = std::move(token)] {
+        [reading, reader = reader_, at, token = std::move(token)] {
             try {
-                reading->stored = Presence::readSession(*reader, token);
+                reader->clock.at = at;
+                reading->stored = Presence::readSession(reader->storage, token);
             } catch (...) {
                 reading->failed = true;
             }
         },
-        [this, socket, reading, channel = std::move(channel), identity = std::move(identity), version,
+        [this, socket, reading, channel = std::move(channel), identity = std::move(identity), version, at,
          writes = writer_.writesEnded()] {
             Connection* connection = sockets_.find(socket);
             if (connection == nullptr)
@@ -190,7 +212,8 @@ void ChannelService::readPresence(SocketId socket, Connection& connection, std::
                 std::optional<UserProfile> profile;
                 // A write that ended meanwhile may have changed what was read, and told the player's friends
                 // so while the player was not there yet to hear it: then the core reads it again.
-                if (reading->failed || writer_.writesEnded() != writes)
+                if (reading->failed || writer_.writesEnded() != writes ||
+                    (reading->stored && !catchUp(*reading->stored, host_.now() - at)))
                     profile = presence_.profileOfSession(identity.user_id);
                 else if (reading->stored)
                     profile = presence_.profileOf(std::move(*reading->stored));

@@ -8,12 +8,25 @@
 
 namespace kelvaro::server {
 
+/// A connection of its own to the database, for the reads off the core's thread, on a clock that the core
+/// sets for each, as it never asks the host's from another thread.
+struct OffThreadReader {
+    struct SetClock final : Clock {
+        Instant at;
+        Instant now() const override { return at; }
+    };
+
+    OffThreadReader(const Settings& settings, Standings& standings) : storage(settings, clock, standings) {}
+
+    SetClock clock;
+    Storage storage;
+};
+
 class ChannelService {
 public:
-    /// With a `reader`, a connection of its own to the database, presence subscriptions are read on the
-    /// host's reading thread.
+    /// With a `reader`, presence subscriptions are read on the host's reading thread.
     ChannelService(const Settings& settings, Host& host, Sockets& sockets, Presence& presence, Lobby& lobby,
-                   Duels& duels, const StorageWriter& writer, Storage* reader);
+                   Duels& duels, const StorageWriter& writer, OffThreadReader* reader);
 
     void opened(SocketId socket, std::string_view target);
     void received(SocketId socket, std::string_view text);
@@ -44,7 +57,7 @@ private:
     Lobby& lobby_;
     Duels& duels_;
     const StorageWriter& writer_;
-    Storage* reader_;
+    OffThreadReader* reader_;
     const Signer signer_;
 };
 
