@@ -39,42 +39,48 @@ TEST_F(Channels, GreetsAndAnswersPings)
     EXPECT_THAT(socket.take(), ElementsAre("pusher:connection_established", "pusher:pong"));
 }
 
+/// Ada, whose friend Ben is online, subscribes on a core over a file while reads are held, and pings at once.
+class HeldSubscription : public FileCoreTest {
+protected:
+    void SetUp() override
+    {
+        FileCoreTest::SetUp();
+        ada = &signUp("ada_lovelace");
+        ben = &online("ben_franklin");
+        befriend(*ada, *ben);
+        ben->presence->take();
+        holdReads();
+        socket = &subscribe(presenceName(ada->token), ada->token);
+        say(*socket, R"({"event":"pusher:ping","data":{}})");
+    }
+
+    Player* ada = nullptr;
+    Player* ben = nullptr;
+    Inbox* socket = nullptr;
+};
+
 // A presence subscription is read off the core's thread. What the socket says meanwhile waits for it, and a
 // write that ends meanwhile is in the profile, though the read came before it.
-TEST_F(ChannelsOnFile, WhileASubscriptionIsReadTheSocketWaitsAndNoWriteIsMissed)
+TEST_F(HeldSubscription, TheSocketWaitsAndNoWriteIsMissed)
 {
-    Player& ada = signUp("ada_lovelace");
-    Player& ben = online("ben_franklin");
-    befriend(ada, ben);
-    ben.presence->take();
-    holdReads();
-    Inbox& socket = subscribe(presenceName(ada.token), ada.token);
-    say(socket, R"({"event":"pusher:ping","data":{}})");
-    edit(ada, [](UserProfile& profile) { profile.city = "Oslo"; });
-    EXPECT_THAT(socket.take(), IsEmpty());
-    EXPECT_THAT(ben.presence->take(), IsEmpty());
+    edit(*ada, [](UserProfile& profile) { profile.city = "Oslo"; });
+    EXPECT_THAT(socket->take(), IsEmpty());
+    EXPECT_THAT(ben->presence->take(), IsEmpty());
 
     releaseReads();
-    EXPECT_EQ(socket.last(events::userInfo).city, "Oslo");
-    EXPECT_THAT(socket.take(), ElementsAre(subscribed, "USER_INFO", "pusher:pong"));
-    EXPECT_THAT(ben.presence->take(), ElementsAre("client_state_changed"));
+    EXPECT_EQ(socket->last(events::userInfo).city, "Oslo");
+    EXPECT_THAT(socket->take(), ElementsAre(subscribed, "USER_INFO", "pusher:pong"));
+    EXPECT_THAT(ben->presence->take(), ElementsAre("client_state_changed"));
 }
 
 // A socket that goes while its subscription is read is sent nothing, and its player never comes online.
-TEST_F(ChannelsOnFile, ASocketGoneWhileItsSubscriptionIsReadIsLetBe)
+TEST_F(HeldSubscription, ASocketGoneMeanwhileIsLetBe)
 {
-    Player& ada = signUp("ada_lovelace");
-    Player& ben = online("ben_franklin");
-    befriend(ada, ben);
-    ben.presence->take();
-    holdReads();
-    Inbox& socket = subscribe(presenceName(ada.token), ada.token);
-    say(socket, R"({"event":"pusher:ping","data":{}})");
-    hangUp(socket);
+    hangUp(*socket);
     releaseReads();
-    EXPECT_THAT(socket.take(), IsEmpty());
-    EXPECT_THAT(ben.presence->take(), IsEmpty());
-    EXPECT_EQ(profileOf(ben).friends.at(0).state, PresenceState::offline);
+    EXPECT_THAT(socket->take(), IsEmpty());
+    EXPECT_THAT(ben->presence->take(), IsEmpty());
+    EXPECT_EQ(profileOf(*ben).friends.at(0).state, PresenceState::offline);
 }
 
 /// What the socket was last told of that player's state, by the profiles and the changes that came, in order.
