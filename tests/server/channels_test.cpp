@@ -274,6 +274,31 @@ TEST_F(ChannelsOnFile, WhateverHappensWhileASubscriptionIsReadAllTellOneStoryAft
     }
 }
 
+// A session that idles out while its subscription is read has ended when the subscription is done, for the
+// socket as for the server's requests then.
+TEST_F(ChannelsOnFile, ASessionThatIdlesOutWhileItsSubscriptionIsReadHasEnded)
+{
+    constexpr Duration idleLifetime = 24h * 30;
+    // How long before the session's end the subscription comes, and how long its read then takes.
+    const std::vector<std::pair<Duration, Duration>> moments{
+        {10s, 0s},        {10s, 5s},  {10s, 10s - 1ms}, {10s, 10s},
+        {10s, 10s + 1ms}, {10s, 25s}, {1ms, 1ms},       {1ms, 0s},
+    };
+    int player = 0;
+    for (const auto& [early, late] : moments) {
+        SCOPED_TRACE(testing::Message() << early.count() << "ms early, " << late.count() << "ms late");
+        const Player& idler = signUp("idle_player_" + std::to_string(++player));
+        advance(idleLifetime - early);
+        holdReads();
+        Inbox& socket = subscribe(presenceName(idler.token), idler.token);
+        advance(late);
+        releaseReads();
+        const bool alive = late < early;
+        EXPECT_EQ(request(idler, "GET", "/ladder").status, alive ? 200 : 401);
+        EXPECT_THAT(socket.take(), ElementsAre(subscribed, alive ? "USER_INFO" : "client_disconnected"));
+    }
+}
+
 TEST_F(Channels, ARefusalIsAnErrorAndTheSocketClosesOnlyMuchLater)
 {
     const Player& ada = online("ada_lovelace");

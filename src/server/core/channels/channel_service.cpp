@@ -55,16 +55,18 @@ std::string quotedPresenceMembers(const std::string& identity)
     return members;
 }
 
-/// Brings a session read `late` ago up to now. False where a life or the end of a lock may have come
-/// meanwhile, or the clock went back, which only a new reading tells.
-bool catchUp(Presence::StoredSession& stored, Duration late)
+/// Brings a session read at `readAt` up to `now`. False where a life, the end of a lock or the session's
+/// idle end may have come meanwhile, or the clock went back, which only a new reading tells.
+bool catchUp(Presence::StoredSession& stored, Instant readAt, Instant now)
 {
+    const Duration late = now - readAt;
     if (late == Duration::zero())
         return true;
     UserProfile& profile = stored.profile;
     const auto endsWithin = [late](Duration left) { return left > Duration::zero() && left <= late; };
     if (late < Duration::zero() || endsWithin(profile.nextLifeIn) ||
         endsWithin(profile.unblockedIn.value_or(Duration::zero())) ||
+        endsWithin(stored.sessionUsedAt + CredentialStore::idleLifetime - readAt) ||
         std::ranges::any_of(stored.friends, [](const FriendCard& card) { return card.card.locked; }))
         return false;
     if (profile.nextLifeIn > Duration::zero())
@@ -213,7 +215,7 @@ void ChannelService::readPresence(SocketId socket, Connection& connection, std::
                 // A write that ended meanwhile may have changed what was read, and told the player's friends
                 // so while the player was not there yet to hear it: then the core reads it again.
                 if (reading->failed || writer_.writesEnded() != writes ||
-                    (reading->stored && !catchUp(*reading->stored, host_.now() - at)))
+                    (reading->stored && !catchUp(*reading->stored, at, host_.now())))
                     profile = presence_.profileOfSession(identity.user_id);
                 else if (reading->stored)
                     profile = presence_.profileOf(std::move(*reading->stored));

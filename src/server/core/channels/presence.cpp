@@ -19,8 +19,9 @@ std::optional<Presence::StoredSession> Presence::readSession(Storage& storage, s
 {
     std::optional<StoredSession> stored;
     storage.database.reading([&] {
-        if (const std::optional<UserId> user = storage.credentials.ownerOf(token))
-            stored = StoredSession{storage.accounts.profile(*user), storage.accounts.friendCardsOf(*user)};
+        if (const std::optional<Session> session = storage.credentials.session(token))
+            stored = StoredSession{storage.accounts.profile(session->user),
+                                   storage.accounts.friendCardsOf(session->user), session->usedAt};
     });
     return stored;
 }

@@ -26,6 +26,7 @@ public:
     struct StoredSession {
         UserProfile profile; ///< Without friends or rank.
         std::vector<FriendCard> friends;
+        Instant sessionUsedAt; ///< Of the session read, as `Session` has it.
     };
 
     /// Reads it in one transaction on `storage`, which may be a connection of another thread.
