@@ -274,15 +274,17 @@ TEST_F(ChannelsOnFile, WhateverHappensWhileASubscriptionIsReadAllTellOneStoryAft
     }
 }
 
-// A session that idles out while its subscription is read has ended when the subscription is done, for the
-// socket as for the server's requests then.
-TEST_F(ChannelsOnFile, ASessionThatIdlesOutWhileItsSubscriptionIsReadHasEnded)
+// A session is alive for a subscription read off the core's thread as it is for the server's requests when
+// the subscription is done: one that idles out meanwhile has ended, and one that had ended lives again where
+// the clock is set back meanwhile.
+TEST_F(ChannelsOnFile, ASessionIsAsAliveAsWhenItsSubscriptionIsDone)
 {
     constexpr Duration idleLifetime = 24h * 30;
-    // How long before the session's end the subscription comes, and how long its read then takes.
+    // How long before the session's end the subscription comes, and how long its read then takes; where that
+    // is less than nothing, the clock is set back by as much while it is read.
     const std::vector<std::pair<Duration, Duration>> moments{
-        {10s, 0s},        {10s, 5s},  {10s, 10s - 1ms}, {10s, 10s},
-        {10s, 10s + 1ms}, {10s, 25s}, {1ms, 1ms},       {1ms, 0s},
+        {10s, 0s}, {10s, 5s},    {10s, 10s - 1ms}, {10s, 10s}, {10s, 10s + 1ms}, {10s, 25s},   {1ms, 1ms},
+        {1ms, 0s}, {10s, -1min}, {-5s, -1s},       {-5s, -5s}, {-5s, -5s - 1ms}, {-5s, -1min}, {-1ms, 0s},
     };
     int player = 0;
     for (const auto& [early, late] : moments) {
@@ -291,7 +293,10 @@ TEST_F(ChannelsOnFile, ASessionThatIdlesOutWhileItsSubscriptionIsReadHasEnded)
         advance(idleLifetime - early);
         holdReads();
         Inbox& socket = subscribe(presenceName(idler.token), idler.token);
-        advance(late);
+        if (late < 0s)
+            stepWallClock(late);
+        else
+            advance(late);
         releaseReads();
         const bool alive = late < early;
         EXPECT_EQ(request(idler, "GET", "/ladder").status, alive ? 200 : 401);

@@ -55,8 +55,8 @@ std::string quotedPresenceMembers(const std::string& identity)
     return members;
 }
 
-/// Brings a session read at `readAt` up to `now`. False where a life, the end of a lock or the session's
-/// idle end may have come meanwhile, or the clock went back, which only a new reading tells.
+/// Brings a session read at `readAt` up to `now`, which is no earlier. False where a life, the end of a lock
+/// or the session's idle end may have come meanwhile, which only a new reading tells.
 bool catchUp(Presence::StoredSession& stored, Instant readAt, Instant now)
 {
     const Duration late = now - readAt;
@@ -64,8 +64,7 @@ bool catchUp(Presence::StoredSession& stored, Instant readAt, Instant now)
         return true;
     UserProfile& profile = stored.profile;
     const auto endsWithin = [late](Duration left) { return left > Duration::zero() && left <= late; };
-    if (late < Duration::zero() || endsWithin(profile.nextLifeIn) ||
-        endsWithin(profile.unblockedIn.value_or(Duration::zero())) ||
+    if (endsWithin(profile.nextLifeIn) || endsWithin(profile.unblockedIn.value_or(Duration::zero())) ||
         endsWithin(stored.sessionUsedAt + CredentialStore::idleLifetime - readAt) ||
         std::ranges::any_of(stored.friends, [](const FriendCard& card) { return card.card.locked; }))
         return false;
@@ -213,9 +212,11 @@ void ChannelService::readPresence(SocketId socket, Connection& connection, std::
             try {
                 std::optional<UserProfile> profile;
                 // A write that ended meanwhile may have changed what was read, and told the player's friends
-                // so while the player was not there yet to hear it: then the core reads it again.
-                if (reading->failed || writer_.writesEnded() != writes ||
-                    (reading->stored && !catchUp(*reading->stored, at, host_.now())))
+                // so while the player was not there yet to hear it: then the core reads it again. So it does
+                // where the clock went back, which may even have brought back a session that had idled out.
+                const Instant now = host_.now();
+                if (reading->failed || writer_.writesEnded() != writes || now < at ||
+                    (reading->stored && !catchUp(*reading->stored, at, now)))
                     profile = presence_.profileOfSession(identity.user_id);
                 else if (reading->stored)
                     profile = presence_.profileOf(std::move(*reading->stored));
